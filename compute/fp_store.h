@@ -1,0 +1,21 @@
+#pragma once
+// Every formula is evaluated with long double intermediates in the operand
+// order written, and only the stored result is rounded to double. Store()
+// does that rounding and stops the computation at the first result that is
+// not a finite double: a NaN (invalid operation), an infinity from a division
+// by zero, or a value beyond the double range (overflow). Inputs are finite
+// doubles, so no long double intermediate of these formulas can overflow on
+// its own; a non-finite result always comes from the operation that faulted.
+
+#include "model/wing_model.h"
+
+using Extended = long double;
+
+[[noreturn]] void RaiseFloatingPointFault(Extended result);
+
+inline double Store(Extended result) {
+    const double stored = static_cast<double>(result);
+    if (!(stored - stored == 0.0)) [[unlikely]]
+        RaiseFloatingPointFault(result);
+    return stored;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The load computation: the driver and its stages, run in this order by
+// RunComputation. Each stage reads the inputs and the results of the stages
+// before it and writes only its own fields. A floating-point fault (division
+// by zero, invalid operation, overflow) throws Failure at the operation where
+// it happens; what was stored before it stays in the model.
+
+#include "model/wing_model.h"
+
+// Fills Circulation between the eleven reference stations; the circulation
+// dialog's OK calls it after storing the entered values and Circulation[1000] = 0.
+void InterpolateCirculation(WingModel& model);
+
+// The whole computation: derived scalars, span grid, then every stage below.
+// Refuses a model whose tank or component count has no room in the record.
+void RunComputation(WingModel& model);
+
+void ComputeDerivedScalars(WingModel& model);      // LimitLoad, DesignLoad, sweep
+void ComputeSpanGrid(WingModel& model);            // StationZ
+void ComputeAeroLoads(WingModel& model);           // PA, QA, MA
+void ComputeWingWeightLoads(WingModel& model);     // PK, QK, MK
+void ComputeTankLoads(WingModel& model);           // PB, QB, MB
+void ComputeComponentLoads(WingModel& model);      // QG, MG
+void ComputeResultants(WingModel& model);          // Q, M
+void ComputeAxisMoments(WingModel& model);         // MA1, MK1, PK1, PA1, MB1
+void ComputeBendingAndTwisting(WingModel& model);  // PK2, PA2

@@ -1,0 +1,35 @@
+#pragma once
+// The twenty spanwise distributions that have a diagram window, in the order
+// of the record: the window's name, texts and chart settings, the menu button
+// that opens it, and the distribution it plots and lists. The windows, the
+// menu, the chart printing and the command-line listing all read this table;
+// the window-specific chart settings that only one or two windows have are
+// looked up by window name where they are applied.
+
+#include <array>
+
+#include "model/wing_model.h"
+
+struct DiagramSpec {
+    const char* window;     // object name of the diagram window, "TForm3"
+    const char* caption;    // window caption
+    const char* title1;     // first title line, with its leading blanks
+    const char* title2;     // symbol and unit, the vertical axis caption
+    const char* symbol;     // plain symbol, "QA"
+    const char* label;      // listing label, "   QA   "
+    const char* field;      // model field name, "AeroShear"
+    const Distribution& (*values)(const WingModel&);
+    bool axisFromZero;      // vertical axis: min fixed at 0 (else automatic)
+    int printTop;           // print margins in percent of the page height
+    int printBottom;
+    const char* menuButton;  // object name of the menu button
+    const char* menuCaption;
+    int menuColumn;          // 1..3
+    int menuRow;             // 1..9
+};
+
+inline constexpr int DiagramCount = 20;
+extern const std::array<DiagramSpec, DiagramCount> Diagrams;
+
+// The row of a window, or nullptr.
+const DiagramSpec* FindDiagram(const char* window);

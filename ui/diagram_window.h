@@ -1,0 +1,31 @@
+#pragma once
+// One diagram window: a line chart of one distribution against StationZ and
+// an eleven-line listing, built from the model on "Построить", printed on
+// "Печать". The twenty windows are instances of this class, one per row of
+// the diagram table.
+
+#include <QDialog>
+
+#include "model/diagram_table.h"
+
+class QCustomPlot;
+class QPlainTextEdit;
+
+class DiagramWindow : public QDialog {
+    Q_OBJECT
+public:
+    DiagramWindow(const DiagramSpec& spec, const WingModel& model, QWidget* parent = nullptr);
+
+    const DiagramSpec& spec() const { return spec_; }
+    QCustomPlot* chart() const { return chart_; }
+
+public slots:
+    void Button1Click();  // "Построить": fills chart and listing from the model
+    void Button2Click();  // "Печать": prints the chart
+
+private:
+    const DiagramSpec& spec_;
+    const WingModel& model_;
+    QCustomPlot* chart_ = nullptr;
+    QPlainTextEdit* memo_ = nullptr;
+};

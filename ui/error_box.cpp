@@ -1,0 +1,42 @@
+#include "ui/error_box.h"
+
+#include <QMessageBox>
+#include <exception>
+
+#include "model/failure.h"
+
+namespace {
+FailureSink& Sink() {
+    static FailureSink sink;
+    return sink;
+}
+const QString ApplicationTitle = QStringLiteral("Расчет");
+}  // namespace
+
+QString ErrorBoxText(const QString& failureText) {
+    if (!failureText.isEmpty() && failureText.back().unicode() > u'.') return failureText + u'.';
+    return failureText;
+}
+
+void ShowFailure(const QString& failureText) {
+    const QString text = ErrorBoxText(failureText);
+    if (Sink()) {
+        Sink()(ApplicationTitle, text);
+        return;
+    }
+    QMessageBox::critical(nullptr, ApplicationTitle, text);
+}
+
+bool RunAction(const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& e) {
+        ShowFailure(QString::fromUtf8(e.what()));
+    } catch (...) {
+        ShowFailure(QStringLiteral("Неизвестная ошибка"));
+    }
+    return false;
+}
+
+void SetFailureSinkForTests(FailureSink sink) { Sink() = std::move(sink); }
