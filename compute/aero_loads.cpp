@@ -1,1 +1,16 @@
-// being written
+#include "compute/fp_store.h"
+#include "compute/integration.h"
+#include "compute/stages.h"
+
+void ComputeAeroLoads(WingModel& m) {
+    const auto& z = m.StationZ;
+    for (int k = 0; k < StationCount; ++k) {
+        // Sweep correction: 2 (1 - cos) at the root, nothing at the tip.
+        m.SweptCirculation[k] =
+            Store((m.Circulation[k] - ((1 - Extended(z[k])) * 2) * (1 - Extended(m.CosSweep))) /
+                  m.CosSweep);
+        m.AeroLoad[k] = Store((Extended(m.SweptCirculation[k]) * m.DesignLoad) / m.Span);
+    }
+    IntegrateFromTip(m, m.AeroLoad, m.AeroShearIncrement, m.AeroShear);
+    IntegrateFromTip(m, m.AeroShear, m.AeroMomentIncrement, m.AeroMoment);
+}

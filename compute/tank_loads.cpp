@@ -1,1 +1,60 @@
-// being written
+#include "compute/fp_store.h"
+#include "compute/integration.h"
+#include "compute/stages.h"
+
+namespace {
+// Tank boundaries on the 0.001 grid must include their station although the
+// accumulated StationZ differ from k / 1000 in the last digits.
+constexpr Extended TankTolerance = 0.00001L;
+}  // namespace
+
+void ComputeTankLoads(WingModel& m) {
+    const auto& z = m.StationZ;
+    if (m.TankCount == 0) {
+        m.TankLoad[0].fill(0);
+        m.TankShear.fill(0);
+        m.TankMoment.fill(0);
+        return;
+    }
+    const Extended thicknessDrop = Store(Extended(m.RootThickness) - m.TipThickness);
+    const Extended fuelFactor = Store((Extended(m.SafetyFactor) * m.FuelDensity) * m.LoadFactor);
+
+    for (int t = 0; t < m.TankCount; ++t) {
+        auto& load = m.TankLoad[t];
+        load.fill(0);
+        const Extended start = m.TankStart[t], end = m.TankEnd[t];
+        const Extended startChord = m.TankStartChord[t], endChord = m.TankEndChord[t];
+        for (int k = 0; k < StationCount; ++k) {
+            if (!(start - TankTolerance <= z[k] && z[k] <= end + TankTolerance)) continue;
+            // Width on the straight line through the tank's two end widths.
+            const Extended width =
+                Store((((endChord - startChord) * z[k] + startChord * end) - endChord * start) /
+                      (end - start));
+            const Extended chord = Store((Extended(m.TipChord) - m.RootChord) * z[k] + m.RootChord);
+            const Extended thickness = Store(m.RootThickness - thicknessDrop * z[k]);
+            load[k] = Store(((thickness * chord) * width) * fuelFactor);
+        }
+    }
+    for (int t = 1; t < m.TankCount; ++t)
+        for (int k = 0; k < StationCount; ++k)
+            m.TankLoad[0][k] = Store(Extended(m.TankLoad[0][k]) + m.TankLoad[t][k]);
+
+    // Only the intervals inside a tank carry its fuel, so the load at a tank's
+    // end station is never spread onto the empty interval beyond it. The total
+    // load of row 0 is integrated once for every tank that covers the interval.
+    Increments shearIncrement{};
+    const auto& total = m.TankLoad[0];
+    for (int i = 0; i < IntervalCount; ++i) {
+        Extended sum = 0;
+        for (int t = 0; t < m.TankCount; ++t) {
+            const Extended start = m.TankStart[t], end = m.TankEnd[t];
+            if (!(start - TankTolerance <= z[i] && z[i] < end - TankTolerance)) continue;
+            const double tankIncrement =
+                Store(((Extended(total[i]) + total[i + 1]) * (Extended(z[i + 1]) - z[i])) * m.Span / 4);
+            sum = Store(sum + tankIncrement);
+        }
+        shearIncrement[i] = Store(sum);
+    }
+    SumFromTip(shearIncrement, m.TankShear);
+    IntegrateFromTip(m, m.TankShear, m.TankMomentIncrement, m.TankMoment);
+}
