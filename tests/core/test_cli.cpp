@@ -1,0 +1,138 @@
+// The companion command-line program on the example data file: its CSV
+// matches an in-process computation exactly, and its failures go to
+// standard error with status 1 and nothing on standard output.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "compute/stages.h"
+#include "input/data_file.h"
+#include "model/diagram_table.h"
+
+namespace {
+
+struct CliRun {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+CliRun RunCli(const std::vector<std::string>& args) {
+    const auto dir = std::filesystem::temp_directory_path() / ("wingloads-cli-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const auto outPath = dir / "out", errPath = dir / "err";
+    CliRun run;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (!std::freopen(outPath.c_str(), "w", stdout) || !std::freopen(errPath.c_str(), "w", stderr)) _exit(99);
+        std::vector<char*> argv{const_cast<char*>(WINGLOADS_CLI)};
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(WINGLOADS_CLI, argv.data());
+        _exit(98);
+    }
+    int wstatus = 0;
+    waitpid(pid, &wstatus, 0);
+    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+    run.out = ReadAll(outPath);
+    run.err = ReadAll(errPath);
+    std::filesystem::remove_all(dir);
+    return run;
+}
+
+std::vector<std::string> Split(const std::string& text, char sep) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, sep)) parts.push_back(part);
+    return parts;
+}
+
+const std::string ExampleFile = WINGLOADS_EXAMPLES "/default-wing.txt";
+
+}  // namespace
+
+TEST(Cli, CsvOfTheDefaultsMatchesTheComputationExactly) {
+    const CliRun run = RunCli({ExampleFile});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const auto lines = Split(run.out, '\n');
+    ASSERT_EQ(lines.size(), 1002u);
+    EXPECT_EQ(lines[0], "k,Z,PA,QA,MA,PK,QK,MK,PB,QB,MB,QG,MG,Q,M,MA1,MK1,PK1,PA1,MB1,PK2,PA2");
+
+    auto model = std::make_unique<WingModel>();
+    LoadDataFile(*model, ExampleFile);
+    model->Circulation[1000] = 0;
+    InterpolateCirculation(*model);
+    RunComputation(*model);
+    for (int k = 0; k < StationCount; ++k) {
+        const auto cells = Split(lines[k + 1], ',');
+        ASSERT_EQ(cells.size(), 22u) << k;
+        ASSERT_EQ(cells[0], std::to_string(k));
+        for (int c = 1; c < 22; ++c) {
+            double value = 0;
+            std::from_chars(cells[c].data(), cells[c].data() + cells[c].size(), value);
+            const double expected = c == 1 ? model->StationZ[k] : Diagrams[c - 2].values(*model)[k];
+            ASSERT_EQ(value, expected) << "station " << k << " column " << c;
+        }
+    }
+    // Station 0 of the tank, component and axis-moment columns: the worked values.
+    const auto root = Split(lines[1], ',');
+    EXPECT_NEAR(std::stod(root[9]), 35.47609, 5e-6);    // QB
+    EXPECT_NEAR(std::stod(root[10]), 229.72605, 5e-6);  // MB
+    EXPECT_NEAR(std::stod(root[11]), 4.005, 1e-12);     // QG
+    EXPECT_NEAR(std::stod(root[12]), 18.523125, 1e-9);  // MG
+    EXPECT_NEAR(std::stod(root[17]), 113.02838, 5e-6);  // PK1
+    EXPECT_NEAR(std::stod(root[18]), -3.5244, 1e-9);    // PA1
+}
+
+TEST(Cli, ListingPrintsTwentyListingsUnderTheirSymbols) {
+    const CliRun run = RunCli({"--listing", ExampleFile});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto lines = Split(run.out, '\n');
+    ASSERT_EQ(lines.size(), 20u * 12u);
+    for (int d = 0; d < DiagramCount; ++d) {
+        EXPECT_EQ(lines[d * 12], Diagrams[d].symbol);
+        EXPECT_EQ(lines[d * 12 + 1].substr(0, 9), "Z   0.000");
+        EXPECT_EQ(lines[d * 12 + 11].substr(0, 9), "Z   1.000");
+    }
+}
+
+TEST(Cli, FailuresGoToStandardErrorWithStatusOne) {
+    const auto dir = std::filesystem::temp_directory_path() / ("wingloads-cli-fail-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::string text = ReadAll(ExampleFile);
+    text.replace(text.find(" 3.70000000000000E+0001"), 23, " 0.00000000000000E+0000");  // span 0
+    const auto zeroSpan = dir / "zero-span.txt";
+    std::ofstream(zeroSpan, std::ios::binary) << text;
+
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {{{(dir / "missing.txt").string()}, "File not found\n"},
+                 {{zeroSpan.string()}, "Floating point division by zero\n"},
+                 {{"--bogus"}, "unknown option: --bogus\n"}};
+    for (const auto& c : cases) {
+        const CliRun run = RunCli(c.args);
+        EXPECT_EQ(run.status, 1) << c.err;
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, "");
+    }
+    std::filesystem::remove_all(dir);
+}

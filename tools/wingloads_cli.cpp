@@ -1,0 +1,96 @@
+// wingloads-cli [--listing] [DATAFILE]
+// Reads a data file (by default the standard one in the current directory),
+// fills the circulation as the circulation dialog's OK does, runs the load
+// computation and writes the twenty distributions to standard output: CSV
+// with one row per station (every value with 17 significant digits, so the
+// doubles read back exactly), or with --listing the eleven-line listings of
+// the diagram windows. On any failure the failure's text goes to standard
+// error, nothing to standard output, and the exit status is 1.
+
+#include <charconv>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "compute/stages.h"
+#include "input/data_file.h"
+#include "input/listing_line.h"
+#include "model/diagram_table.h"
+
+namespace {
+
+void AppendNumber(std::string& out, double x) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 17);
+    out.append(buffer, result.ptr);
+}
+
+std::string Csv(const WingModel& m) {
+    std::string out = "k,Z";
+    for (const auto& d : Diagrams) out.append(",").append(d.symbol);
+    out += '\n';
+    for (int k = 0; k < StationCount; ++k) {
+        out += std::to_string(k);
+        out += ',';
+        AppendNumber(out, m.StationZ[k]);
+        for (const auto& d : Diagrams) {
+            out += ',';
+            AppendNumber(out, d.values(m)[k]);
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+std::string Listings(const WingModel& m) {
+    std::string out;
+    for (const auto& d : Diagrams) {
+        out.append(d.symbol).append("\n");
+        for (const auto& line : ListingLines(m.StationZ, d.label, d.values(m))) out.append(line).append("\n");
+    }
+    return out;
+}
+
+int Fail(const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool listing = false;
+    std::string path = DataFileName;
+    bool pathGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--listing") {
+            listing = true;
+        } else if (arg == "--help" || arg == "-h") {
+            std::printf("usage: wingloads-cli [--listing] [DATAFILE]\n");
+            return 0;
+        } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
+            return Fail("unknown option: " + std::string(arg));
+        } else if (pathGiven) {
+            return Fail("only one data file may be given");
+        } else {
+            path = arg;
+            pathGiven = true;
+        }
+    }
+    try {
+        auto model = std::make_unique<WingModel>();
+        LoadDataFile(*model, path);
+        model->Circulation[StationCount - 1] = 0;
+        InterpolateCirculation(*model);
+        RunComputation(*model);
+        const std::string out = listing ? Listings(*model) : Csv(*model);
+        if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0)
+            return Fail("cannot write to standard output");
+        return 0;
+    } catch (const std::exception& e) {
+        return Fail(e.what());
+    }
+}
