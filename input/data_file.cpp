@@ -1,1 +1,210 @@
-// being written
+#include "input/data_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "input/conversions.h"
+#include "model/counts.h"
+#include "model/failure.h"
+#include "model/input_fields.h"
+
+const char* const DataFileName = " Файл_данных.txt";
+
+namespace {
+
+// The text the error box shows for a failed save step.
+std::string SaveFailureText(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM:
+        case EROFS:
+            return FailureText::FileAccessDenied;
+        case ENOSPC:
+        case EDQUOT:
+            return FailureText::DiskFull;
+        default:
+            return std::strerror(error);
+    }
+}
+
+std::string OpenFailureText(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR:
+            return FailureText::FileNotFound;
+        case EACCES:
+        case EPERM:
+            return FailureText::FileAccessDenied;
+        default:
+            return std::strerror(error);
+    }
+}
+
+// The new contents of the data file while they are written: a temporary file
+// beside the target. Unless Commit() has renamed it over the target, the
+// destructor closes and removes it, so a failed save leaves the old file as it
+// was and no stray temporary behind.
+class PendingFile {
+public:
+    explicit PendingFile(const std::string& target) : target_(target) {
+        std::vector<char> name(target.begin(), target.end());
+        static constexpr char Suffix[] = ".XXXXXX";
+        name.insert(name.end(), Suffix, Suffix + sizeof Suffix);  // with the NUL
+        fd_ = ::mkstemp(name.data());
+        if (fd_ < 0) Fail(errno);
+        tempPath_.assign(name.data());
+        // mkstemp creates the file for its owner only; give it the permissions
+        // a newly created file gets.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        if (::fchmod(fd_, 0666 & ~mask) != 0) Fail(errno);
+    }
+
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+
+    ~PendingFile() {
+        if (fd_ >= 0) ::close(fd_);
+        if (!tempPath_.empty()) ::unlink(tempPath_.c_str());
+    }
+
+    void Write(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+            if (written < 0) {
+                if (errno == EINTR) continue;
+                Fail(errno);
+            }
+            if (written == 0) Fail(ENOSPC);
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        }
+    }
+
+    // Flushes, closes and moves the new file over the target.
+    void Commit() {
+        if (::fsync(fd_) != 0) Fail(errno);
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0) Fail(errno);
+        if (::rename(tempPath_.c_str(), target_.c_str()) != 0) Fail(errno);
+        tempPath_.clear();
+    }
+
+private:
+    [[noreturn]] static void Fail(int error) { throw Failure(SaveFailureText(error)); }
+
+    std::string target_;
+    std::string tempPath_;
+    int fd_ = -1;
+};
+
+// A descriptor that is closed on every path; Close() reports the failure of
+// the close itself.
+class ReadFile {
+public:
+    explicit ReadFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (fd_ < 0) throw Failure(OpenFailureText(errno));
+    }
+    ReadFile(const ReadFile&) = delete;
+    ReadFile& operator=(const ReadFile&) = delete;
+    ~ReadFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+
+    std::string ReadAll() {
+        std::string text;
+        char buffer[4096];
+        for (;;) {
+            const ssize_t got = ::read(fd_, buffer, sizeof buffer);
+            if (got < 0) {
+                if (errno == EINTR) continue;
+                throw Failure(std::strerror(errno));
+            }
+            if (got == 0) break;
+            text.append(buffer, static_cast<std::size_t>(got));
+        }
+        return text;
+    }
+
+    void Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0) throw Failure(std::strerror(errno));
+    }
+
+private:
+    int fd_;
+};
+
+bool IsValueChar(char c) { return static_cast<unsigned char>(c) > 32; }
+
+}  // namespace
+
+std::string DataFileText(const WingModel& model) {
+    // The table's accessors take a mutable model; they are only read here.
+    WingModel& source = const_cast<WingModel&>(model);
+    std::string text;
+    text.reserve(InputFieldCount * 25);
+    for (const InputField& field : InputFields) {
+        if (field.number) {
+            text += FormatScientific(field.number(source));
+        } else {
+            char buffer[16];
+            const auto result = std::to_chars(buffer, buffer + sizeof buffer, field.count(source));
+            text.append(buffer, result.ptr);
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+void SaveDataFile(const WingModel& model, const std::string& path) {
+    const std::string text = DataFileText(model);
+    PendingFile file(path);
+    file.Write(text);
+    file.Commit();
+}
+
+void LoadDataFile(WingModel& model, const std::string& path) {
+    std::string text;
+    {
+        ReadFile file(path);
+        text = file.ReadAll();
+        file.Close();
+    }
+
+    std::size_t pos = 0;
+    const std::size_t size = text.size();
+    for (const InputField& field : InputFields) {
+        while (pos < size && !IsValueChar(text[pos])) ++pos;
+        std::string_view run;
+        if (pos < size) {
+            const std::size_t start = pos;
+            while (pos < size && IsValueChar(text[pos])) ++pos;
+            run = std::string_view(text).substr(start, pos - start);
+        }
+        // At the end of the file the run is empty and both conversions give 0.
+        if (field.number) {
+            field.number(model) = ParseNumber(run);
+        } else {
+            // A count is a sign and decimal digits only ("2.0" is refused);
+            // that is ParseCount's syntax for a text without leading blanks.
+            const std::int32_t n = ParseCount(run);
+            std::int32_t& count = field.count(model);
+            if (&count == &model.TankCount && !TankCountFits(n))
+                throw Failure(TankCountOutOfRange(n));
+            if (&count == &model.ComponentCount && !ComponentCountFits(n))
+                throw Failure(ComponentCountOutOfRange(n));
+            count = n;
+        }
+        while (pos < size && text[pos] != '\n') ++pos;
+        if (pos < size) ++pos;
+    }
+}

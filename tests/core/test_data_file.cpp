@@ -1,0 +1,375 @@
+// The data file: the defaults byte for byte, the round trip of all 63
+// inputs, the reading rules (skipped blanks and line ends, missing values,
+// refused values and where the load stops) and a save that fails without
+// losing the previous file.
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cfloat>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "input/conversions.h"
+#include "input/data_file.h"
+#include "model/counts.h"
+#include "model/default_inputs.h"
+#include "model/failure.h"
+#include "model/input_fields.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+}
+
+std::unique_ptr<WingModel> Defaults() {
+    auto m = std::make_unique<WingModel>();
+    SetDefaultInputs(*m);
+    return m;
+}
+
+// A model whose 63 inputs all differ from the defaults and from 0, so that a
+// field the load did or did not write shows.
+std::unique_ptr<WingModel> Sentinels() {
+    auto m = std::make_unique<WingModel>();
+    for (const InputField& f : InputFields) {
+        if (f.number)
+            f.number(*m) = -99.5;
+        else
+            f.count(*m) = 3;
+    }
+    return m;
+}
+
+std::string Value(WingModel& m, int index) {
+    const InputField& f = InputFields[index];
+    return f.number ? FormatScientific(f.number(m)) : std::to_string(f.count(m));
+}
+
+// The lines of the defaults' file without their line ends.
+std::vector<std::string> DefaultLines() {
+    std::istringstream in(DataFileText(*Defaults()));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::string Join(const std::vector<std::string>& lines, const std::string& end = "\r\n") {
+    std::string text;
+    for (const auto& l : lines) text += l + end;
+    return text;
+}
+
+class DataFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "wingloads-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        file_ = dir_ / DataFileName;
+    }
+    void TearDown() override {
+        ::chmod(dir_.c_str(), 0755);
+        fs::remove_all(dir_);
+    }
+
+    // Loads `text` into a model of sentinels; returns the failure text, or ""
+    // when the load succeeded.
+    std::string LoadText(const std::string& text, WingModel& m) {
+        WriteBytes(file_, text);
+        try {
+            LoadDataFile(m, file_.string());
+        } catch (const Failure& f) {
+            return f.what();
+        }
+        return "";
+    }
+
+    // Field i holds what the defaults hold for i < stop and the sentinel from
+    // i on.
+    static void ExpectLoadedUpTo(WingModel& m, int stop) {
+        auto defaults = Defaults();
+        auto sentinels = Sentinels();
+        for (int i = 0; i < InputFieldCount; ++i) {
+            SCOPED_TRACE(InputFields[i].name);
+            EXPECT_EQ(Value(m, i), i < stop ? Value(*defaults, i) : Value(*sentinels, i));
+        }
+    }
+
+    std::vector<std::string> DirectoryEntries() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
+        return names;
+    }
+
+    fs::path dir_;
+    fs::path file_;
+};
+
+TEST(DataFileText, DefaultsMatchTheFixtureByteForByte) {
+    const std::string fixture = ReadBytes(fs::path(WINGLOADS_FIXTURES) / "default-wing.txt");
+    ASSERT_EQ(fixture.size(), 61u * 25u + 2u * 3u);
+    EXPECT_EQ(DataFileText(*Defaults()), fixture);
+    EXPECT_EQ(ReadBytes(fs::path(WINGLOADS_EXAMPLES) / "default-wing.txt"), fixture);
+}
+
+TEST(DataFileText, NameBeginsWithABlank) {
+    EXPECT_STREQ(DataFileName, " Файл_данных.txt");
+}
+
+TEST_F(DataFileTest, SaveWritesTheTextAndReplacesTheOldFile) {
+    WriteBytes(file_, "old contents\r\n");
+    auto m = Defaults();
+    SaveDataFile(*m, file_.string());
+    EXPECT_EQ(ReadBytes(file_), DataFileText(*m));
+    // The temporary file is gone: the directory holds the data file only.
+    EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{DataFileName});
+}
+
+TEST_F(DataFileTest, RoundTripGivesBackAll63Fields) {
+    auto saved = std::make_unique<WingModel>();
+    const double awkward[] = {1.0 / 3.0, -0.0,   1e-300, DBL_MAX, 4.92, -0.88, 123456789012345.0,
+                              -2.5e-7,   1e300,  0.447,  5e-324,  7};
+    int k = 0;
+    for (const InputField& f : InputFields)
+        if (f.number) f.number(*saved) = awkward[k++ % std::size(awkward)];
+    for (const auto& [tanks, components] : {std::pair{0, 0}, std::pair{4, 5}}) {
+        SCOPED_TRACE(tanks);
+        saved->TankCount = tanks;
+        saved->ComponentCount = components;
+        SaveDataFile(*saved, file_.string());
+        auto loaded = Sentinels();
+        LoadDataFile(*loaded, file_.string());
+        for (const InputField& f : InputFields) {
+            SCOPED_TRACE(f.name);
+            if (f.count) {
+                EXPECT_EQ(f.count(*loaded), f.count(*saved));
+                continue;
+            }
+            const double x = f.number(*saved);
+            const double back = f.number(*loaded);
+            // Fifteen significant digits: exact for values that have no more,
+            // the 15-digit rounding for the others; -0.0 keeps its sign.
+            EXPECT_EQ(back, ParseNumber(FormatScientific(x)));
+            EXPECT_EQ(std::signbit(back), std::signbit(x));
+            if (x == 4.92 || x == -0.88 || x == 123456789012345.0 || x == 1e-300 || x == 0.447) {
+                EXPECT_EQ(back, x);
+            }
+        }
+        EXPECT_EQ(loaded->Circulation[950], saved->Circulation[950]);
+    }
+}
+
+TEST_F(DataFileTest, LoadOfTheFixtureGivesTheDefaults) {
+    auto m = Sentinels();
+    ASSERT_EQ(LoadText(ReadBytes(fs::path(WINGLOADS_FIXTURES) / "default-wing.txt"), *m), "");
+    ExpectLoadedUpTo(*m, InputFieldCount);
+}
+
+TEST_F(DataFileTest, BlanksTabsAndLineEndsAroundValuesAreSkipped) {
+    std::vector<std::string> lines = DefaultLines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i % 3 == 0) lines[i] = "\t  " + lines[i] + " \t ";
+        if (i % 3 == 1) lines[i] = lines[i] + " 42 more values";  // only the first counts
+    }
+    const struct {
+        const char* name;
+        std::string text;
+    } files[] = {{"CR LF", Join(lines)},
+                 {"LF", Join(lines, "\n")},
+                 {"no end after the last line", Join(lines).substr(0, Join(lines).size() - 2)},
+                 {"blank lines before the first value", "\r\n \t\r\n" + Join(lines)}};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        auto m = Sentinels();
+        EXPECT_EQ(LoadText(f.text, *m), "");
+        ExpectLoadedUpTo(*m, InputFieldCount);
+    }
+}
+
+TEST_F(DataFileTest, EmptyLineShiftsLaterValuesUpAndTheLastReadsZero) {
+    std::vector<std::string> lines = DefaultLines();
+    const int emptied = 49;  // line 50, ComponentZ[2]: after the last count
+    lines[emptied].clear();
+    auto m = Sentinels();
+    ASSERT_EQ(LoadText(Join(lines), *m), "");
+    auto defaults = Defaults();
+    for (int i = 0; i < InputFieldCount; ++i) {
+        SCOPED_TRACE(InputFields[i].name);
+        const std::string expected = i < emptied                ? Value(*defaults, i)
+                                     : i < InputFieldCount - 1 ? Value(*defaults, i + 1)
+                                                                 : FormatScientific(0);
+        EXPECT_EQ(Value(*m, i), expected);
+    }
+}
+
+TEST_F(DataFileTest, ShortFileSetsTheMissingValuesToZero) {
+    std::vector<std::string> lines = DefaultLines();
+    lines.resize(12);
+    auto m = Sentinels();
+    ASSERT_EQ(LoadText(Join(lines), *m), "");
+    auto defaults = Defaults();
+    for (int i = 0; i < InputFieldCount; ++i) {
+        SCOPED_TRACE(InputFields[i].name);
+        EXPECT_EQ(Value(*m, i), i < 12 ? Value(*defaults, i) : Value(*std::make_unique<WingModel>(), i));
+    }
+    EXPECT_EQ(m->ComponentCount, 0);
+
+    auto empty = Sentinels();
+    ASSERT_EQ(LoadText("", *empty), "");
+    EXPECT_EQ(empty->RootChord, 0);
+    EXPECT_EQ(empty->TankCount, 0);
+}
+
+// A refused value stops the load on its line: the fields before it hold the
+// file's values, it and the fields after it keep what they held.
+struct RefusedLine {
+    int line;  // 1-based line of the file
+    const char* text;
+    std::string failure;
+};
+
+std::ostream& operator<<(std::ostream& os, const RefusedLine& c) {
+    return os << "line " << c.line << " \"" << c.text << '"';
+}
+
+class LoadStopsAtRefusedValue : public DataFileTest,
+                                public ::testing::WithParamInterface<RefusedLine> {};
+
+TEST_P(LoadStopsAtRefusedValue, KeepsFieldsFromThatLineOn) {
+    const RefusedLine& c = GetParam();
+    std::vector<std::string> lines = DefaultLines();
+    lines[c.line - 1] = c.text;
+    auto m = Sentinels();
+    EXPECT_EQ(LoadText(Join(lines), *m), c.failure);
+    ExpectLoadedUpTo(*m, c.line - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LoadStopsAtRefusedValue,
+    ::testing::Values(RefusedLine{11, "2.0", "Invalid numeric input"},
+                      RefusedLine{11, "2e0", "Invalid numeric input"},
+                      RefusedLine{20, "0,8622", "Invalid numeric input"},
+                      RefusedLine{20, " 8.62200000000000E-0001x", "Invalid numeric input"},
+                      RefusedLine{1, "abc", "Invalid numeric input"},
+                      RefusedLine{5, " 1e400", "Floating point overflow"},
+                      RefusedLine{63, "-1.8e308", "Floating point overflow"},
+                      RefusedLine{11, "5", TankCountOutOfRange(5)},
+                      RefusedLine{11, "-1", TankCountOutOfRange(-1)},
+                      RefusedLine{42, "6", ComponentCountOutOfRange(6)},
+                      RefusedLine{42, "99999999999", "Invalid numeric input"}));
+
+TEST_F(DataFileTest, MissingFileIsNotFoundAndChangesNothing) {
+    const fs::path paths[] = {dir_ / "absent.txt", dir_ / "no-such-dir" / "file.txt"};
+    WriteBytes(dir_ / "plain", "x");
+    const fs::path underAFile = dir_ / "plain" / "file.txt";  // a file as a directory
+    for (const fs::path& path : {paths[0], paths[1], underAFile}) {
+        SCOPED_TRACE(path);
+        auto m = Sentinels();
+        try {
+            LoadDataFile(*m, path.string());
+            ADD_FAILURE() << "loaded";
+        } catch (const Failure& f) {
+            EXPECT_STREQ(f.what(), "File not found");
+        }
+        ExpectLoadedUpTo(*m, 0);
+    }
+}
+
+TEST_F(DataFileTest, SaveOverADirectoryFailsAndLeavesNoTemporaryFile) {
+    fs::create_directory(file_);
+    WriteBytes(file_ / "inside", "kept");
+    auto m = Defaults();
+    EXPECT_THROW(SaveDataFile(*m, file_.string()), Failure);
+    EXPECT_TRUE(fs::is_directory(file_));
+    EXPECT_EQ(ReadBytes(file_ / "inside"), "kept");
+    EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{DataFileName});
+}
+
+TEST_F(DataFileTest, SaveIntoAMissingDirectoryFails) {
+    auto m = Defaults();
+    const fs::path target = dir_ / "no-such-dir" / "file.txt";
+    try {
+        SaveDataFile(*m, target.string());
+        ADD_FAILURE() << "saved";
+    } catch (const Failure& f) {
+        EXPECT_STRNE(f.what(), "");
+    }
+    EXPECT_FALSE(fs::exists(target.parent_path()));
+}
+
+// A save that fails half-way through writing leaves the previous file as it
+// was. The write is cut by a file-size limit, which binds root as well.
+TEST_F(DataFileTest, SaveFailingWhileWritingKeepsTheOldFile) {
+    const std::string old = "previous data\r\n";
+    WriteBytes(file_, old);
+
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 100;  // the defaults' file has 1531 bytes
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+
+    std::string failure;
+    try {
+        SaveDataFile(*Defaults(), file_.string());
+    } catch (const Failure& f) {
+        failure = f.what();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_FALSE(failure.empty());
+    EXPECT_EQ(ReadBytes(file_), old);
+    EXPECT_EQ(DirectoryEntries(), std::vector<std::string>{DataFileName});
+}
+
+TEST_F(DataFileTest, SaveIntoAReadOnlyDirectoryIsAccessDenied) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
+    const std::string old = "previous data\r\n";
+    WriteBytes(file_, old);
+    ASSERT_EQ(::chmod(dir_.c_str(), 0555), 0);
+    try {
+        SaveDataFile(*Defaults(), file_.string());
+        ADD_FAILURE() << "saved";
+    } catch (const Failure& f) {
+        EXPECT_STREQ(f.what(), "File access denied");
+    }
+    EXPECT_EQ(ReadBytes(file_), old);
+}
+
+TEST_F(DataFileTest, SavedFileGetsTheUsualPermissions) {
+    const mode_t mask = ::umask(022);
+    SaveDataFile(*Defaults(), file_.string());
+    ::umask(mask);
+    struct stat st {};
+    ASSERT_EQ(::stat(file_.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// The lines of the printed input report and of the diagram listings.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "input/input_report.h"
+#include "input/listing_line.h"
+#include "model/default_inputs.h"
+
+namespace {
+
+std::unique_ptr<WingModel> Defaults() {
+    auto m = std::make_unique<WingModel>();
+    SetDefaultInputs(*m);
+    return m;
+}
+
+TEST(InputReportLines, DefaultsGiveTheFullReport) {
+    const std::vector<std::string> expected = {
+        " ИСХОДНЫЕ ДАННЫЕ: ",
+        " Хорда корневая:   4.920",
+        " Хорда концевая:   1.640",
+        " Размах крыла:  37.000",
+        " Коэффициент безопасности:   1.500",
+        " Взлетный вес:  38.000",
+        " Эксплуатационная перегрузка:   3.000",
+        " Угол стреловидности:   7.000",
+        " Относительная толщина профиля в корневом сечении:   0.167",
+        " Относительная толщина профиля в концевом сечении:   0.150",
+        " Вес крыла:   3.000",
+        " Количество топливных баков:  2",
+        " Удельный вес топлива:   0.770",
+        " Относительные координаты начал баков:",
+        " Бак:=  1      0.100",
+        " Бак:=  2      0.300",
+        " Относительные координаты концов баков:",
+        " Бак:=  1      0.200",
+        " Бак:=  2      0.650",
+        " Хорды начал баков:",
+        " Бак:=  1      2.680",
+        " Бак:=  2      2.280",
+        " Хорды концов баков:",
+        " Бак:=  1      2.480",
+        " Бак:=  2      1.580",
+        " Расстояние от условной оси до линии Ц.Т. топлива в корне и конце крыла:   2.640     4.200",
+        " Количество агрегатов:  1",
+        " Вес агрегатов:",
+        " Агрегат:=  1   G=   0.890",
+        " Относительные координаты агрегатов по Z:",
+        " Агрегат:=  1   Z=   0.250",
+        " Расстояние от условной оси до ц.т. агрегатов:",
+        " Агрегат:=  1   H=  -0.880",
+        " Расстояние от условной оси до линии центров давления в корне и конце крыла:   1.720     3.860",
+        " Расстояние от условной оси до линии центров жесткости в корне и конце крыла:   2.400     4.120",
+        " Расстояние от условной оси до линии Ц.Т. крыла в корне и конце крыла:   2.200     4.000",
+        " Относительная циркуляция, 11 значений:",
+        "    1.321",
+        "    1.312",
+        "    1.286",
+        "    1.240",
+        "    1.171",
+        "    1.081",
+        "    0.973",
+        "    0.862",
+        "    0.724",
+        "    0.566",
+        "    0.447",
+    };
+    ASSERT_EQ(expected.size(), 48u);
+    const std::vector<std::string> lines = InputReportLines(*Defaults());
+    ASSERT_EQ(lines.size(), expected.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
+}
+
+// The slot lines under each heading follow the counts: none for 0 or a
+// negative count, at most the four tank and five component slots.
+TEST(InputReportLines, SlotLinesFollowTheCounts) {
+    const struct {
+        int tanks, components;
+        const char* tankCountText;
+        const char* componentCountText;
+        int tankLines, componentLines;
+    } cases[] = {
+        {0, 0, "  0", "  0", 0, 0}, {-1, -12, " -1", "-12", 0, 0}, {4, 5, "  4", "  5", 4, 5},
+        {7, 9, "  7", "  9", 4, 5}, {1, 3, "  1", "  3", 1, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tanks << " tanks, " << c.components << " components");
+        auto m = Defaults();
+        m->TankCount = c.tanks;
+        m->ComponentCount = c.components;
+        const std::vector<std::string> lines = InputReportLines(*m);
+        ASSERT_EQ(lines.size(), 37u + 4u * c.tankLines + 3u * c.componentLines);
+        EXPECT_EQ(lines[11], std::string(" Количество топливных баков:") + c.tankCountText);
+
+        // Each tank heading is followed by exactly its tank lines, numbered
+        // from 1; likewise for the components.
+        auto expectSlots = [&](const std::string& heading, const std::string& prefix, int count) {
+            std::size_t at = 0;
+            while (at < lines.size() && lines[at] != heading) ++at;
+            ASSERT_LT(at, lines.size()) << heading;
+            for (int i = 1; i <= count; ++i)
+                EXPECT_EQ(lines[at + i].substr(0, prefix.size() + 3),
+                          prefix + (i < 10 ? "  " : " ") + std::to_string(i));
+            if (at + count + 1 < lines.size()) {
+                EXPECT_NE(lines[at + count + 1].substr(0, prefix.size()), prefix);
+            }
+        };
+        expectSlots(" Относительные координаты начал баков:", " Бак:=", c.tankLines);
+        expectSlots(" Хорды концов баков:", " Бак:=", c.tankLines);
+        expectSlots(" Вес агрегатов:", " Агрегат:=", c.componentLines);
+        expectSlots(" Расстояние от условной оси до ц.т. агрегатов:", " Агрегат:=", c.componentLines);
+
+        const std::string componentCountLine =
+            std::string(" Количество агрегатов:") + c.componentCountText;
+        bool found = false;
+        for (const auto& l : lines) found = found || l == componentCountLine;
+        EXPECT_TRUE(found) << componentCountLine;
+    }
+}
+
+TEST(InputReportLines, LastSlotsShowTheirOwnValues) {
+    auto m = Defaults();
+    m->TankCount = 4;
+    m->ComponentCount = 5;
+    m->TankEndChord[3] = 1.25;
+    m->ComponentAxisDistance[4] = -12.3456;
+    const std::vector<std::string> lines = InputReportLines(*m);
+    auto contains = [&](const std::string& wanted) {
+        for (const auto& l : lines)
+            if (l == wanted) return true;
+        return false;
+    };
+    EXPECT_TRUE(contains(" Бак:=  4      1.250"));
+    EXPECT_TRUE(contains(" Агрегат:=  5   H= -12.346"));
+}
+
+TEST(ListingLine, ExamplesOfTheListingFormat) {
+    const struct {
+        double z;
+        const char* label;
+        double value;
+        const char* line;
+    } cases[] = {
+        {0.1, "   MA   ", 2.5, "Z   0.100   MA    2.50000"},
+        {0.1, "   MA   ", -2.5, "Z   0.100   MA   -2.50000"},
+        {0.1, "   MA   ", 250, "Z   0.100   MA   250.00000"},
+        {0, "   Q   ", 0, "Z   0.000   Q    0.00000"},
+        {1.0000000000000007, "   MA1   ", -10.123456, "Z   1.000   MA1   -10.12346"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(ListingLine(c.z, c.label, c.value), c.line);
+    }
+}
+
+TEST(ListingLines, ElevenStationsFromRootToTip) {
+    auto z = std::make_unique<Distribution>();
+    auto values = std::make_unique<Distribution>();
+    // The span grid accumulates 0.001 steps, so the tip lies a little above 1.
+    double acc = 0;
+    for (int k = 0; k < StationCount; ++k) {
+        (*z)[k] = acc;
+        acc += 0.001;
+        (*values)[k] = k * 0.01;
+    }
+    const std::vector<std::string> lines = ListingLines(*z, "   QA   ", *values);
+    ASSERT_EQ(lines.size(), 11u);
+    EXPECT_EQ(lines[0], "Z   0.000   QA    0.00000");
+    EXPECT_EQ(lines[1], "Z   0.100   QA    1.00000");
+    EXPECT_EQ(lines[10], "Z   1.000   QA   10.00000");
+}
+
+}  // namespace
