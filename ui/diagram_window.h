@@ -9,6 +9,7 @@
 #include "model/diagram_table.h"
 
 class QCustomPlot;
+class QCPGraph;
 class QPlainTextEdit;
 
 class DiagramWindow : public QDialog {
@@ -18,14 +19,23 @@ public:
 
     const DiagramSpec& spec() const { return spec_; }
     QCustomPlot* chart() const { return chart_; }
+    QCPGraph* series() const { return series_; }        // Series1
+    QPlainTextEdit* listing() const { return memo_; }   // Memo1
 
 public slots:
     void Button1Click();  // "Построить": fills chart and listing from the model
     void Button2Click();  // "Печать": prints the chart
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void SetUpChart();
+    void FitValueAxis(const QVector<double>& values);
+
     const DiagramSpec& spec_;
     const WingModel& model_;
     QCustomPlot* chart_ = nullptr;
+    QCPGraph* series_ = nullptr;
     QPlainTextEdit* memo_ = nullptr;
 };

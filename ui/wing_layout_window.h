@@ -3,10 +3,13 @@
 // tanks, spar axes, components and the reference axis.
 
 #include <QDialog>
+#include <array>
 
 #include "model/wing_model.h"
 
 class QCustomPlot;
+class QCPCurve;
+class QCPItemLine;
 
 class WingLayoutWindow : public QDialog {
     Q_OBJECT
@@ -17,10 +20,20 @@ public:
     void BuildWingLayout();
     QCustomPlot* chart() const { return chart_; }
 
+    // Series1..Series20, Series22, Series23 (number 1..23; nullptr for 21).
+    QCPCurve* series(int number) const;
+    // Series21, the reference-axis arrow; hidden until a build draws it.
+    QCPItemLine* arrow() const { return arrow_; }
+
 public slots:
     void Button1Click();  // "Печать"
 
 private:
+    void SetUpChart();
+    void FitVerticalAxis();
+
     const WingModel& model_;
     QCustomPlot* chart_ = nullptr;
+    std::array<QCPCurve*, 24> series_{};  // index = series number; 0 and 21 unused
+    QCPItemLine* arrow_ = nullptr;
 };

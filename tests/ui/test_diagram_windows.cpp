@@ -1,0 +1,195 @@
+// The twenty diagram windows: identity from the diagram table, the build of
+// chart and listing from a computed model, the vertical-axis modes and the
+// window keeping its last build.
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <cstring>
+#include <qcustomplot.h>
+
+#include "compute/stages.h"
+#include "model/default_inputs.h"
+#include "model/diagram_table.h"
+#include "ui/diagram_window.h"
+
+Q_DECLARE_METATYPE(const DiagramSpec*)
+
+namespace {
+
+// The listing line formatted here on its own: "Z  ", the coordinate with 3
+// decimals in at least 6 characters, the label, the value with 5 decimals in
+// at least 8 characters.
+QString ExpectedLine(double z, const char* label, double value) {
+    return QString::asprintf("Z  %6.3f%s%8.5f", z, label, value);
+}
+
+bool Is(const DiagramSpec& spec, const char* window) { return std::strcmp(spec.window, window) == 0; }
+
+void AddRowPerDiagram() {
+    QTest::addColumn<const DiagramSpec*>("spec");
+    for (const DiagramSpec& spec : Diagrams) QTest::newRow(spec.window) << &spec;
+}
+
+QStringList Lines(const QPlainTextEdit& memo) {
+    return memo.toPlainText().split(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+class TestDiagramWindows : public QObject {
+    Q_OBJECT
+    WingModel model_;
+
+private slots:
+    void initTestCase() {
+        SetDefaultInputs(model_);
+        RunComputation(model_);
+    }
+
+    void identity_data() { AddRowPerDiagram(); }
+    void identity() {
+        QFETCH(const DiagramSpec*, spec);
+        DiagramWindow window(*spec, model_);
+        QCOMPARE(window.objectName(), QString::fromLatin1(spec->window));
+        QCOMPARE(window.windowTitle(), QString::fromUtf8(spec->caption));
+
+        const QString chartName = Is(*spec, "TForm11") ? "chart1" : "Chart1";
+        auto* chart = window.findChild<QCustomPlot*>(chartName);
+        QVERIFY(chart);
+        QCOMPARE(chart, window.chart());
+        QCOMPARE(chart->graphCount(), 1);
+        QCOMPARE(chart->graph(0)->objectName(), QStringLiteral("Series1"));
+        QCOMPARE(chart->graph(0)->dataCount(), 0);
+        QVERIFY(!chart->legend->visible());
+
+        auto* title1 = chart->findChild<QCPTextElement*>("Title1");
+        auto* title2 = chart->findChild<QCPTextElement*>("Title2");
+        auto* foot = chart->findChild<QCPTextElement*>("Foot");
+        QVERIFY(title1 && title2 && foot);
+        QCOMPARE(title1->text(), QString::fromUtf8(spec->title1));  // leading blanks kept
+        QCOMPARE(title2->text(), QString::fromUtf8(spec->title2));
+        QCOMPARE(foot->text(), QStringLiteral("Z"));
+        QCOMPARE(title1->font().pixelSize(), Is(*spec, "TForm3") ? 13 : 12);
+        QCOMPARE(foot->font().pixelSize(), Is(*spec, "TForm5") ? 13 : 12);
+        QVERIFY(foot->font().italic());
+
+        // The horizontal axis is the relative span, fixed 0..1.
+        QCOMPARE(chart->xAxis->range().lower, 0.0);
+        QCOMPARE(chart->xAxis->range().upper, 1.0);
+
+        auto* memo = window.findChild<QPlainTextEdit*>("Memo1");
+        QVERIFY(memo);
+        QVERIFY(!memo->isReadOnly());
+        QCOMPARE(memo->width(), Is(*spec, "TForm20") || Is(*spec, "TForm21") ? 145 : 185);
+        const bool keepsMemo1 = Is(*spec, "TForm13") || Is(*spec, "TForm17");
+        QCOMPARE(memo->toPlainText(), keepsMemo1 ? QStringLiteral("Memo1") : QString());
+
+        auto* build = window.findChild<QPushButton*>("Button1");
+        auto* print = window.findChild<QPushButton*>("Button2");
+        QVERIFY(build && print);
+        QCOMPARE(build->text(), Is(*spec, "TForm9") ? QStringLiteral("Построить ")
+                                                    : QStringLiteral("Построить"));
+        QCOMPARE(print->text(), QStringLiteral("Печать"));
+    }
+
+    // "Построить" copies StationZ and the distribution, in station order, and
+    // lists every hundredth station; pressing it again replaces both.
+    void build_data() { AddRowPerDiagram(); }
+    void build() {
+        QFETCH(const DiagramSpec*, spec);
+        DiagramWindow window(*spec, model_);
+        auto* build = window.findChild<QPushButton*>("Button1");
+        const Distribution& values = spec->values(model_);
+
+        for (int press = 0; press < 2; ++press) {
+            QTest::mouseClick(build, Qt::LeftButton);
+            QCPGraph* series = window.series();
+            QCOMPARE(series->dataCount(), StationCount);
+            for (int k = 0; k < StationCount; ++k) {
+                const QCPGraphData& point = *series->data()->at(k);
+                QCOMPARE(point.key, model_.StationZ[k]);
+                QCOMPARE(point.value, values[k]);
+            }
+
+            const QStringList lines = Lines(*window.listing());
+            QCOMPARE(lines.size(), 11);
+            QCOMPARE(window.listing()->document()->blockCount(), 11);
+            for (int i = 0; i < 11; ++i) {
+                const int k = 100 * i;
+                QCOMPARE(lines[i], ExpectedLine(model_.StationZ[k], spec->label, values[k]));
+            }
+        }
+    }
+
+    // Literal lines of TForm3 with the default inputs: the root, where the
+    // aerodynamic shear is largest, and the tip, where it is zero.
+    void listingLiterals() {
+        DiagramWindow window(*FindDiagram("TForm3"), model_);
+        window.Button1Click();
+        const QStringList lines = Lines(*window.listing());
+        QCOMPARE(lines.first(), QStringLiteral("Z   0.000   QA   85.13734"));
+        QCOMPARE(lines.last(), QStringLiteral("Z   1.000   QA    0.00000"));
+    }
+
+    // Min-0 windows never show negative values; automatic ones follow them.
+    void valueAxis_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<double>("first");  // value at the root
+        QTest::addColumn<double>("last");   // value at the tip, linear between
+        QTest::addColumn<double>("lower");
+        QTest::addColumn<double>("upper");
+        QTest::newRow("from 0, mixed signs") << "TForm3" << -4.0 << 6.0 << 0.0 << 6.0;
+        QTest::newRow("from 0, all negative") << "TForm12" << -4.0 << -1.0 << 0.0 << 1.0;
+        QTest::newRow("from 0, all zero") << "TForm13" << 0.0 << 0.0 << 0.0 << 1.0;
+        QTest::newRow("from 0, all positive") << "TForm7" << 2.0 << 5.0 << 0.0 << 5.0;
+        QTest::newRow("automatic, mixed signs") << "TForm15" << -4.0 << 6.0 << -4.0 << 6.0;
+        QTest::newRow("automatic, all negative") << "TForm22" << -9.0 << -3.0 << -9.0 << -3.0;
+        QTest::newRow("automatic, all positive") << "TForm23" << 2.0 << 5.0 << 2.0 << 5.0;
+    }
+    void valueAxis() {
+        QFETCH(QString, window);
+        QFETCH(double, first);
+        QFETCH(double, last);
+        QFETCH(double, lower);
+        QFETCH(double, upper);
+        const DiagramSpec* spec = FindDiagram(window.toLatin1().constData());
+        QVERIFY(spec);
+
+        WingModel model = model_;
+        auto& values = const_cast<Distribution&>(spec->values(model));
+        for (int k = 0; k < StationCount; ++k)
+            values[k] = first + (last - first) * k / (StationCount - 1);
+
+        DiagramWindow diagram(*spec, model);
+        diagram.Button1Click();
+        const QCPRange range = diagram.chart()->yAxis->range();
+        QVERIFY2(qAbs(range.lower - lower) < 1e-9, qPrintable(QString::number(range.lower)));
+        QVERIFY2(qAbs(range.upper - upper) < 1e-9, qPrintable(QString::number(range.upper)));
+    }
+
+    // The window shows its last build until "Построить" is pressed again,
+    // also across hiding and a new computation.
+    void keepsLastBuild() {
+        WingModel model = model_;
+        DiagramWindow window(*FindDiagram("TForm16"), model);
+        window.Button1Click();
+        const QString listed = window.listing()->toPlainText();
+        const double rootValue = model.TotalMoment[0];
+
+        window.show();
+        model.TotalMoment.fill(250.0);
+        window.hide();
+        window.show();
+        QCOMPARE(window.listing()->toPlainText(), listed);
+        QCOMPARE(window.series()->data()->at(0)->value, rootValue);
+
+        window.Button1Click();
+        QCOMPARE(window.series()->data()->at(0)->value, 250.0);
+        // A value of three integer digits widens its line: nothing is cut.
+        QCOMPARE(Lines(*window.listing()).first(), QStringLiteral("Z   0.000   M   250.00000"));
+    }
+};
+
+QTEST_MAIN(TestDiagramWindows)
+#include "test_diagram_windows.moc"

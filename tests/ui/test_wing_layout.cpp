@@ -1,0 +1,287 @@
+// The wing layout window: which series a build fills for the tank and
+// component counts, the outline's point order, the spar axes through the
+// walls of tank 1, and the division faults of the spar axes.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+#include <qcustomplot.h>
+
+#include "compute/stages.h"
+#include "model/default_inputs.h"
+#include "model/failure.h"
+#include "ui/error_box.h"
+#include "ui/wing_layout_window.h"
+
+namespace {
+
+QVector<QPointF> Points(const QCPCurve& curve) {
+    QVector<QPointF> points;
+    for (const QCPCurveData& p : *curve.data()) points << QPointF(p.key, p.value);
+    return points;
+}
+
+// The number of points each series 1..23 holds after a build (21, the arrow,
+// is counted as 2 when it is drawn).
+QVector<int> Counts(const WingLayoutWindow& window) {
+    QVector<int> counts{0};
+    for (int n = 1; n <= 23; ++n)
+        counts << (n == 21 ? (window.arrow()->visible() ? 2 : 0) : window.series(n)->dataCount());
+    return counts;
+}
+
+QVector<int> ExpectedCounts(int tanks, int components) {
+    QVector<int> counts{0, 2, 4, 2, 2, 2, 2, 2};
+    for (int i = 0; i < 4; ++i) counts << (i < tanks ? 4 : 0) << (i < tanks ? 2 : 0);
+    for (int i = 0; i < 5; ++i) counts << (i < components ? 1 : 0);
+    counts << 2 << (tanks > 0 ? 2 : 0) << (tanks > 0 ? 2 : 0);
+    return counts;
+}
+
+// y of the straight line through two points of a spar axis series at x.
+double LineAt(const QCPCurve& axis, double x) {
+    const QVector<QPointF> p = Points(axis);
+    return p[0].y() + (p[1].y() - p[0].y()) * (x - p[0].x()) / (p[1].x() - p[0].x());
+}
+
+}  // namespace
+
+class TestWingLayout : public QObject {
+    Q_OBJECT
+    WingModel defaults_;
+
+private slots:
+    void initTestCase() {
+        SetDefaultInputs(defaults_);
+        RunComputation(defaults_);
+    }
+    void cleanup() { SetFailureSinkForTests(nullptr); }
+
+    void identity() {
+        WingLayoutWindow window(defaults_);
+        QCOMPARE(window.objectName(), QStringLiteral("TForm24"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Компоновка крыла"));
+        QCOMPARE(window.findChild<QCustomPlot*>("Chart1"), window.chart());
+        for (int n = 1; n <= 23; ++n)
+            QVERIFY2(window.chart()->findChild<QObject*>(QStringLiteral("Series%1").arg(n)),
+                     qPrintable(QString::number(n)));
+        auto* zLabel = window.chart()->findChild<QCPItemText*>("Label1");
+        QVERIFY(zLabel);
+        QCOMPARE(zLabel->position->pixelPosition(), QPointF(720, 56));
+        for (const char* name : {"Label2", "Label3", "Label4", "Label5", "Label6"})
+            QVERIFY2(window.findChild<QLabel*>(name), name);
+        QVERIFY(!window.chart()->yAxis->visible());
+        QCOMPARE(window.chart()->xAxis->range().lower, -0.01);
+        QCOMPARE(window.chart()->xAxis->range().upper, 1.01);
+    }
+
+    // The close button hides the window; the drawing stays.
+    void closeHides() {
+        WingLayoutWindow window(defaults_);
+        window.BuildWingLayout();
+        window.show();
+        auto* close = window.findChild<QPushButton*>("BitBtn1");
+        QVERIFY(close);
+        QCOMPARE(close->text(), QStringLiteral("&Close"));
+        QTest::mouseClick(close, Qt::LeftButton);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(window.series(2)->dataCount(), 4);
+    }
+
+    void counts_data() {
+        QTest::addColumn<int>("tanks");
+        QTest::addColumn<int>("components");
+        QTest::newRow("defaults: 2 tanks, 1 component") << 2 << 1;
+        QTest::newRow("no tank, no component") << 0 << 0;
+        QTest::newRow("1 tank, 3 components") << 1 << 3;
+        QTest::newRow("4 tanks, 5 components") << 4 << 5;
+    }
+    void counts() {
+        QFETCH(int, tanks);
+        QFETCH(int, components);
+        WingModel model = defaults_;
+        model.TankCount = tanks;
+        model.ComponentCount = components;
+        // Slots beyond the defaults' two tanks and one component get their
+        // own places, so that no two tanks coincide.
+        model.TankStart = {0.1, 0.3, 0.7, 0.85};
+        model.TankEnd = {0.2, 0.65, 0.8, 0.95};
+        model.TankStartChord = {2.68, 2.28, 1.2, 1.0};
+        model.TankEndChord = {2.48, 1.58, 1.1, 0.9};
+        model.ComponentZ = {0.25, 0.4, 0.5, 0.6, 0.7};
+
+        WingLayoutWindow window(model);
+        window.BuildWingLayout();
+        const QVector<int> first = Counts(window);
+        QCOMPARE(first, ExpectedCounts(tanks, components));
+        const QVector<QPointF> outline = Points(*window.series(2));
+
+        // A second build starts from cleared series: the same drawing.
+        window.BuildWingLayout();
+        QCOMPARE(Counts(window), first);
+        QCOMPARE(Points(*window.series(2)), outline);
+    }
+
+    // Default inputs: outline corners in the order drawn, the quarter-chord
+    // line, tanks around the fuel line, the component and the arrow.
+    void defaultDrawing() {
+        const WingModel& m = defaults_;
+        WingLayoutWindow window(m);
+        window.BuildWingLayout();
+
+        const double T = std::tan(m.SweepRadians) * (m.Span / 2);
+        const double yLE = (0.75 * m.RootChord - T) + 0.25 * m.TipChord;
+        const double yTE = yLE - m.TipChord;
+        const QVector<QPointF> outline = Points(*window.series(2));
+        QCOMPARE(outline.size(), 4);
+        QCOMPARE(outline[0], QPointF(0, 0));
+        QCOMPARE(outline[1], QPointF(0, m.RootChord));
+        QCOMPARE(outline[2], QPointF(1, yLE));
+        QCOMPARE(outline[3], QPointF(1, yTE));
+        // The trailing edge is added tip first and drawn in ascending x.
+        QCOMPARE(Points(*window.series(4)), (QVector<QPointF>{{0, 0}, {1, yTE}}));
+        QCOMPARE(Points(*window.series(1)),
+                 (QVector<QPointF>{{0, 0.75 * m.RootChord}, {1, 0.75 * m.RootChord - T}}));
+        QCOMPARE(Points(*window.series(6)),
+                 (QVector<QPointF>{{0, m.RootChord - m.StiffnessAxisRoot},
+                                   {1, m.RootChord - m.StiffnessAxisTip}}));
+
+        // Tank 2 is centred on the fuel line at its start and end.
+        auto fuel = [&](double z) {
+            return m.RootChord - (m.FuelAxisRoot + (m.FuelAxisTip - m.FuelAxisRoot) * z);
+        };
+        const QVector<QPointF> tank2 = Points(*window.series(10));
+        QCOMPARE(tank2.size(), 4);
+        QCOMPARE(tank2[0], QPointF(0.3, fuel(0.3) - 0.5 * 2.28));
+        QCOMPARE(tank2[1], QPointF(0.3, fuel(0.3) + 0.5 * 2.28));
+        QCOMPARE(tank2[2], QPointF(0.65, fuel(0.65) + 0.5 * 1.58));
+        QCOMPARE(tank2[3], QPointF(0.65, fuel(0.65) - 0.5 * 1.58));
+
+        QCOMPARE(Points(*window.series(16)),
+                 (QVector<QPointF>{{0.25, m.RootChord - m.ComponentAxisDistance[0]}}));
+        QCOMPARE(window.arrow()->start->coords(), QPointF(0, m.RootChord));
+        QCOMPARE(window.arrow()->end->coords(), QPointF(1, m.RootChord));
+
+        // The hidden vertical axis holds every point drawn.
+        const QCPRange range = window.chart()->yAxis->range();
+        for (int n : {2, 3, 5, 6, 7, 8, 10, 16, 22, 23})
+            for (const QPointF& p : Points(*window.series(n)))
+                QVERIFY2(range.contains(p.y()), qPrintable(QString::number(n)));
+    }
+
+    void sweepZero() {
+        WingModel m = defaults_;
+        m.SweepRadians = 0;
+        WingLayoutWindow window(m);
+        window.BuildWingLayout();
+        QCOMPARE(Points(*window.series(1)),
+                 (QVector<QPointF>{{0, 0.75 * m.RootChord}, {1, 0.75 * m.RootChord}}));
+        QCOMPARE(Points(*window.series(2))[2].y(), 0.75 * m.RootChord + 0.25 * m.TipChord);
+    }
+
+    // The spar axes are the straight lines through the corners of tank 1's
+    // front and rear walls, whichever way the walls slope.
+    void sparAxes_data() {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("end");
+        QTest::addColumn<double>("startChord");
+        QTest::addColumn<double>("endChord");
+        QTest::newRow("rear wall rising") << 0.1 << 0.2 << 2.68 << 2.48;
+        QTest::newRow("rear wall falling") << 0.2 << 0.6 << 1.5 << 2.5;
+        QTest::newRow("rear wall flat") << 0.3 << 0.5 << 2.0 << 2.0;
+        QTest::newRow("tank drawn tip to root") << 0.6 << 0.2 << 1.5 << 2.5;
+    }
+    void sparAxes() {
+        QFETCH(double, start);
+        QFETCH(double, end);
+        QFETCH(double, startChord);
+        QFETCH(double, endChord);
+        WingModel m = defaults_;
+        m.TankCount = 1;
+        m.FuelAxisRoot = m.FuelAxisTip = 2.5;  // a fuel line parallel to the span
+        m.TankStart[0] = start;
+        m.TankEnd[0] = end;
+        m.TankStartChord[0] = startChord;
+        m.TankEndChord[0] = endChord;
+        const double fuel = m.RootChord - 2.5;
+
+        WingLayoutWindow window(m);
+        window.BuildWingLayout();
+        const QCPCurve& front = *window.series(22);
+        const QCPCurve& rear = *window.series(23);
+        QCOMPARE(front.dataCount(), 2);
+        QCOMPARE(rear.dataCount(), 2);
+        QCOMPARE(Points(rear)[0].x(), 0.0);
+        QCOMPARE(Points(rear)[1].x(), 1.0);
+        const double tolerance = 1e-12;
+        QVERIFY(qAbs(LineAt(rear, start) - (fuel - 0.5 * startChord)) < tolerance);
+        QVERIFY(qAbs(LineAt(rear, end) - (fuel - 0.5 * endChord)) < tolerance);
+        QVERIFY(qAbs(LineAt(front, start) - (fuel + 0.5 * startChord)) < tolerance);
+        QVERIFY(qAbs(LineAt(front, end) - (fuel + 0.5 * endChord)) < tolerance);
+        if (startChord == endChord) {
+            // G = 0: a horizontal rear axis through the rear corners.
+            QCOMPARE(Points(rear)[0].y(), fuel - 0.5 * endChord);
+            QCOMPARE(Points(rear)[1].y(), fuel - 0.5 * endChord);
+        }
+
+        // The tank outline keeps ascending x, corners of equal x in the
+        // order added (rear before front at the start side).
+        const QVector<QPointF> tank = Points(*window.series(8));
+        for (int i = 1; i < tank.size(); ++i) QVERIFY(tank[i - 1].x() <= tank[i].x());
+    }
+
+    // A tank 1 without length or a zero span stops the build at the spar
+    // axes; the drawing stays incomplete until the next successful build.
+    void divisionFaults_data() {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("end");
+        QTest::addColumn<double>("endChord");
+        QTest::addColumn<double>("span");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("start == end, walls differ") << 0.1 << 0.1 << 2.48 << 37.0
+                                                    << FailureText::DivisionByZero;
+        QTest::newRow("start == end, equal chords") << 0.1 << 0.1 << 2.68 << 37.0
+                                                    << FailureText::InvalidOperation;
+        QTest::newRow("end at the root") << 0.1 << 0.0 << 2.48 << 37.0
+                                         << FailureText::InvalidOperation;
+        QTest::newRow("zero span") << 0.1 << 0.2 << 2.48 << 0.0
+                                   << FailureText::InvalidOperation;
+    }
+    void divisionFaults() {
+        QFETCH(double, start);
+        QFETCH(double, end);
+        QFETCH(double, endChord);
+        QFETCH(double, span);
+        QFETCH(QString, text);
+        WingModel m = defaults_;
+        m.TankStart[0] = start;
+        m.TankEnd[0] = end;
+        m.TankStartChord[0] = 2.68;
+        m.TankEndChord[0] = endChord;
+        m.Span = span;
+
+        WingLayoutWindow window(m);
+        QString caption, shown;
+        SetFailureSinkForTests([&](const QString& c, const QString& t) {
+            caption = c;
+            shown = t;
+        });
+        QVERIFY(!RunAction([&] { window.BuildWingLayout(); }));
+        QCOMPARE(caption, QStringLiteral("Расчет"));
+        QCOMPARE(shown, ErrorBoxText(text));
+
+        // Tank 1 is drawn, its spar axes and everything after them are not.
+        QCOMPARE(window.series(8)->dataCount(), 4);
+        QCOMPARE(window.series(9)->dataCount(), 2);
+        QCOMPARE(window.series(10)->dataCount(), 0);
+        QCOMPARE(window.series(16)->dataCount(), 0);
+        QVERIFY(!window.arrow()->visible());
+
+        m = defaults_;
+        window.BuildWingLayout();
+        QCOMPARE(Counts(window), ExpectedCounts(2, 1));
+    }
+};
+
+QTEST_MAIN(TestWingLayout)
+#include "test_wing_layout.moc"

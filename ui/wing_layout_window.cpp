@@ -1,0 +1,297 @@
+#include "ui/wing_layout_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <algorithm>
+#include <cmath>
+#include <qcustomplot.h>
+#include <utility>
+#include <vector>
+
+#include "compute/fp_store.h"
+#include "ui/chart_printing.h"
+#include "ui/chart_style.h"
+#include "ui/error_box.h"
+
+namespace {
+
+struct Point {
+    double x;
+    double y;
+};
+
+// How one series is drawn. Every point of a series has the series' colour.
+struct SeriesLook {
+    QColor color;
+    Qt::PenStyle pen;  // Qt::NoPen: points only
+    double width;
+};
+
+const QColor Green(0, 128, 0);
+const QColor Yellow(255, 255, 0);
+const QColor Red(255, 0, 0);
+const QColor Blue(0, 0, 255);
+const QColor Purple(128, 0, 128);
+const QColor Black(0, 0, 0);
+
+SeriesLook LookOf(int number) {
+    switch (number) {
+        case 1: return {Green, Qt::DashDotLine, 1};    // quarter-chord line
+        case 2: return {Black, Qt::SolidLine, 3};      // root chord, leading edge, tip chord
+        case 3: return {Yellow, Qt::DashDotLine, 1};   // fuel centres of gravity
+        case 4: return {Black, Qt::SolidLine, 3};      // trailing edge
+        case 5: return {Red, Qt::DashDotLine, 1};      // centres of pressure
+        case 6: return {Blue, Qt::DashDotLine, 1};     // centres of stiffness
+        case 7: return {Purple, Qt::DashDotLine, 1};   // wing centres of gravity
+        case 22:
+        case 23: return {Black, Qt::DashLine, 1};      // spar axes
+        default:
+            if (number >= 8 && number <= 15) return {Purple, Qt::SolidLine, 3};  // tanks
+            return {Black, Qt::NoPen, 0};  // 16..20: component centres of gravity
+    }
+}
+
+// A line series keeps its points in ascending x, points of equal x in the
+// order they were added, and joins them in that order. The curve joins by its
+// parameter t, so the points get t = 0, 1, ... after a stable sort on x.
+void SetSeriesPoints(QCPCurve& curve, std::vector<Point> points) {
+    std::stable_sort(points.begin(), points.end(),
+                     [](const Point& a, const Point& b) { return a.x < b.x; });
+    QVector<double> t, keys, values;
+    for (const Point& p : points) {
+        t << t.size();
+        keys << p.x;
+        values << p.y;
+    }
+    curve.setData(t, keys, values, true);
+}
+
+}  // namespace
+
+WingLayoutWindow::WingLayoutWindow(const WingModel& model, QWidget* parent)
+    : QDialog(parent), model_(model) {
+    setObjectName(QStringLiteral("TForm24"));
+    setWindowTitle(QStringLiteral("Компоновка крыла"));
+    resize(799, 554);
+    if (const QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        move(available.center() - QPoint(799 / 2, 554 / 2));
+    }
+
+    // Placed by coordinates, not by a layout: the layout print sets the
+    // chart's height, and the chart keeps it afterwards.
+    chart_ = new QCustomPlot(this);
+    chart_->setObjectName(QStringLiteral("Chart1"));
+    chart_->setGeometry(3, 0, 793, 441);
+    SetUpChart();
+
+    // The legend lines are long; a narrow face keeps each on one line within
+    // the window's width.
+    QFont legendFont(QStringLiteral("DejaVu Sans Condensed"));
+    legendFont.setStyleHint(QFont::SansSerif);
+    legendFont.setPixelSize(11);
+    auto addLabel = [&](const char* name, const QString& text, int x, int y) {
+        auto* label = new QLabel(text, this);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setFont(legendFont);
+        label->adjustSize();
+        label->move(x, y);
+        return label;
+    };
+    QLabel* heading = addLabel("Label2", QStringLiteral("Обозначения:"), 0, 446);
+    QFont headingFont = legendFont;
+    headingFont.setPixelSize(13);
+    headingFont.setBold(true);
+    heading->setFont(headingFont);
+    heading->adjustSize();
+    heading->move((799 - heading->width()) / 2, 446);
+    addLabel("Label3", QStringLiteral("Желтая пунктирная линия - линия центров тяжести топлива;  Зеленая - линия четвертей хорд;  Красная - линия центров давления;  Синяя - линия      "), 4, 465);
+    addLabel("Label4", QStringLiteral("центров жесткости;  Бордовая - линия центров тяжести.    Черными точками обозначены центры тяжести агрегатов.   Топливные баки обозна-"), 4, 480);
+    QLabel* fifth = addLabel("Label5", QStringLiteral("чены бордовыми линиями."), 4, 495);
+    addLabel("Label6", QStringLiteral("Черные пунктирные линиии - оси лонжеронов, которые являются  стенками баков."), 4 + fifth->width() + 12, 495);
+
+    auto* print = new QPushButton(QStringLiteral("Печать"), this);
+    print->setObjectName(QStringLiteral("Button1"));
+    print->setGeometry(250, 518, 100, 27);
+    print->setAutoDefault(false);
+    connect(print, &QPushButton::clicked, this, &WingLayoutWindow::Button1Click);
+
+    auto* close = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
+                                  QStringLiteral("&Close"), this);
+    close->setObjectName(QStringLiteral("BitBtn1"));
+    close->setGeometry(450, 518, 100, 27);
+    close->setAutoDefault(false);
+    // Closing only hides the window; it keeps its drawing.
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void WingLayoutWindow::SetUpChart() {
+    QCustomPlot& chart = *chart_;
+    ApplyPlainChartFrame(chart);
+    InsertTextRow(chart, 0, QStringLiteral("КОМПОНОВКА КРЫЛА "), ChartFont(16, true), Blue,
+                  Qt::AlignHCenter, "Title");
+    InsertTextRow(chart, 2, QStringLiteral("z"), ChartFont(11, false, true), Black,
+                  Qt::AlignRight, "Foot");
+
+    auto ticker = QSharedPointer<QCPAxisTickerFixed>::create();
+    ticker->setTickStep(0.1);
+    ticker->setScaleStrategy(QCPAxisTickerFixed::ssNone);
+    chart.xAxis->setTicker(ticker);
+    chart.xAxis->setRange(-0.01, 1.01);
+    chart.yAxis->setVisible(false);
+
+    for (int number = 1; number <= 23; ++number) {
+        if (number == 21) continue;
+        auto* curve = new QCPCurve(chart.xAxis, chart.yAxis);
+        curve->setObjectName(QStringLiteral("Series%1").arg(number));
+        const SeriesLook look = LookOf(number);
+        if (look.pen == Qt::NoPen) {
+            curve->setLineStyle(QCPCurve::lsNone);
+            curve->setScatterStyle(
+                QCPScatterStyle(QCPScatterStyle::ssDisc, look.color, look.color, 6));
+        } else {
+            curve->setPen(QPen(QBrush(look.color), look.width, look.pen));
+            curve->setScatterStyle(
+                QCPScatterStyle(QCPScatterStyle::ssSquare, look.color, look.color, 2));
+        }
+        series_[number] = curve;
+    }
+
+    arrow_ = new QCPItemLine(&chart);
+    arrow_->setObjectName(QStringLiteral("Series21"));
+    arrow_->setPen(QPen(Black, 1));
+    arrow_->setHead(QCPLineEnding(QCPLineEnding::esSpikeArrow, 8, 8));
+    arrow_->setVisible(false);
+
+    auto* caption = new QCPItemText(&chart);
+    caption->setObjectName(QStringLiteral("Label1"));
+    caption->position->setType(QCPItemPosition::ptAbsolute);
+    caption->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
+    caption->position->setCoords(720, 56);
+    caption->setClipToAxisRect(false);
+    caption->setText(QStringLiteral("Zусл"));
+}
+
+QCPCurve* WingLayoutWindow::series(int number) const {
+    return number >= 1 && number <= 23 ? series_[number] : nullptr;
+}
+
+void WingLayoutWindow::BuildWingLayout() {
+    const WingModel& m = model_;
+    using E = Extended;
+
+    // 1. Clear all 23 series.
+    for (QCPCurve* curve : series_)
+        if (curve) curve->data()->clear();
+    arrow_->setVisible(false);
+
+    const E L = m.Span;
+    const E b0 = m.RootChord;
+    const E bt = m.TipChord;
+
+    // 2. The tip's chordwise set-back of the quarter-chord line.
+    const double T = Store(std::tan(static_cast<E>(m.SweepRadians)) * (L / 2));
+
+    // 3. Quarter-chord line.
+    SetSeriesPoints(*series_[1], {{0, Store(b0 - 0.25L * b0)}, {1, Store(0.75L * b0 - T)}});
+
+    // 4. Tip leading and trailing edges.
+    const double yLE = Store((0.75L * b0 - T) + 0.25L * bt);
+    const double yTE = Store(static_cast<E>(yLE) - bt);
+
+    // 5, 6. Outline: root chord, leading edge, tip chord; then trailing edge.
+    SetSeriesPoints(*series_[2], {{0, 0}, {0, m.RootChord}, {1, yLE}, {1, yTE}});
+    SetSeriesPoints(*series_[4], {{1, yTE}, {0, 0}});
+
+    // 7-10. Characteristic lines, each given by its distances from the
+    // reference axis y = b0 at root and tip.
+    auto axisLine = [&](int number, double root, double tip) {
+        SetSeriesPoints(*series_[number], {{0, Store(b0 - root)}, {1, Store(b0 - tip)}});
+    };
+    axisLine(3, m.FuelAxisRoot, m.FuelAxisTip);
+    axisLine(5, m.PressureAxisRoot, m.PressureAxisTip);
+    axisLine(6, m.StiffnessAxisRoot, m.StiffnessAxisTip);
+    axisLine(7, m.WingCgAxisRoot, m.WingCgAxisTip);
+
+    // The fuel line at span position z.
+    auto fuelLine = [&](double z) {
+        return Store(b0 - (static_cast<E>(m.FuelAxisRoot) +
+                           (static_cast<E>(m.FuelAxisTip) - m.FuelAxisRoot) * z));
+    };
+
+    // 11. Tanks, quadrilaterals centred on the fuel line; 12. after tank 1,
+    // the spar axes through its front and rear walls.
+    const int tanks = std::clamp(m.TankCount, 0, MaxTanks);
+    for (int i = 0; i < tanks; ++i) {
+        const double zs = m.TankStart[i], ze = m.TankEnd[i];
+        const E cs = m.TankStartChord[i], ce = m.TankEndChord[i];
+        const double ys = fuelLine(zs), ye = fuelLine(ze);
+        const double rearS = Store(ys - 0.5L * cs), frontS = Store(ys + 0.5L * cs);
+        const double frontE = Store(ye + 0.5L * ce), rearE = Store(ye - 0.5L * ce);
+        SetSeriesPoints(*series_[8 + 2 * i], {{zs, rearS}, {zs, frontS}, {ze, frontE}, {ze, rearE}});
+        SetSeriesPoints(*series_[9 + 2 * i], {{zs, rearS}, {ze, rearE}});
+        if (i != 0) continue;
+
+        const E zsE = zs, zeE = ze;
+        const double B = Store(((((0.5L * cs + ys) - ye) - 0.5L * ce) * zeE) / (zeE - zsE));
+        const double frontRoot = Store((0.5L * ce + ye) + B);
+        const double s1 = Store(((B * L) / 2) / ((zeE * L) / 2));
+        SetSeriesPoints(*series_[22], {{0, frontRoot}, {1, Store(frontRoot - static_cast<E>(s1))}});
+
+        const double G =
+            Store((std::fabs(((ys - 0.5L * cs) - ye) + 0.5L * ce) * zeE) / (zeE - zsE));
+        const double s2 = Store(((G * L) / 2) / ((zeE * L) / 2));
+        const bool rises = (ye - 0.5L * ce) > (ys - 0.5L * cs);
+        if (rises) {
+            const double rearRoot = Store((ye - 0.5L * ce) - G);
+            SetSeriesPoints(*series_[23], {{0, rearRoot}, {1, Store(rearRoot + static_cast<E>(s2))}});
+        } else {
+            const double rearRoot = Store((ye - 0.5L * ce) + G);
+            SetSeriesPoints(*series_[23], {{0, rearRoot}, {1, Store(rearRoot - static_cast<E>(s2))}});
+        }
+    }
+
+    // 13. Component centres of gravity, one point series each.
+    const int components = std::clamp(m.ComponentCount, 0, MaxComponents);
+    for (int i = 0; i < components; ++i)
+        SetSeriesPoints(*series_[16 + i],
+                        {{m.ComponentZ[i], Store(b0 - m.ComponentAxisDistance[i])}});
+
+    // 14. The reference axis, its head at the tip.
+    arrow_->start->setCoords(0, m.RootChord);
+    arrow_->end->setCoords(1, m.RootChord);
+    arrow_->setVisible(true);
+
+    FitVerticalAxis();
+    chart_->replot();
+}
+
+void WingLayoutWindow::FitVerticalAxis() {
+    // The hidden vertical axis spans every point of every series and the
+    // arrow, with 5 % to spare above and below so that the 3-pixel outline,
+    // the markers and the arrow are not cut at the edges.
+    bool any = false;
+    double low = 0, high = 0;
+    auto include = [&](double y) {
+        if (!std::isfinite(y)) return;
+        low = any ? std::min(low, y) : y;
+        high = any ? std::max(high, y) : y;
+        any = true;
+    };
+    for (QCPCurve* curve : series_)
+        if (curve)
+            for (const QCPCurveData& point : *curve->data()) include(point.value);
+    if (arrow_->visible()) {
+        include(arrow_->start->coords().y());
+        include(arrow_->end->coords().y());
+    }
+    if (!any) return;
+    const double spare = high > low ? 0.05 * (high - low) : 1.0;
+    chart_->yAxis->setRange(low - spare, high + spare);
+}
+
+void WingLayoutWindow::Button1Click() {
+    RunAction([this] { PrintWingLayoutChart(*chart_); });
+}
