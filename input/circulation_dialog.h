@@ -1,0 +1,35 @@
+#pragma once
+// The circulation dialog TForm1: the relative circulation at the eleven
+// reference stations. Its OK stores them, sets the tip to 0, fills the
+// stations between them and opens the tanks, components and axes dialog; the
+// dialog closes with an OK result once that window has closed, or at once
+// when a field is refused.
+
+#include <array>
+#include <functional>
+
+#include "ui/centered_dialog.h"
+
+struct WingModel;
+class QLineEdit;
+
+class CirculationDialog : public CenteredDialog {
+    Q_OBJECT
+public:
+    // `showTanksComponentsAxes` shows the next dialog modally and returns when it closes.
+    CirculationDialog(WingModel& model, std::function<void()> showTanksComponentsAxes,
+                      QWidget* parent = nullptr);
+
+    // Fills the fields from the model's reference stations.
+    void ShowCirculation();
+
+public slots:
+    void BitBtn1Click();  // "OK"
+
+private:
+    void StoreFields();
+
+    WingModel& model_;
+    std::function<void()> showTanksComponentsAxes_;
+    std::array<QLineEdit*, 11> edits_{};
+};

@@ -1,0 +1,34 @@
+#pragma once
+// The main-parameters dialog TNagr: the wing's main parameters, the number
+// of fuel tanks and the specific weight of the fuel. Its OK stores the twelve
+// fields in the model and opens the circulation dialog; the dialog closes
+// with an OK result once that window has closed, or at once when a field is
+// refused.
+
+#include <functional>
+
+#include "ui/centered_dialog.h"
+
+struct WingModel;
+class QLineEdit;
+
+class MainParametersDialog : public CenteredDialog {
+    Q_OBJECT
+public:
+    // `showCirculation` shows the next dialog modally and returns when it closes.
+    MainParametersDialog(WingModel& model, std::function<void()> showCirculation,
+                         QWidget* parent = nullptr);
+
+    // Fills the fields from the model (after the data file has been loaded).
+    void ShowMainParameters();
+
+public slots:
+    void BitBtn1Click();  // "OK"
+
+private:
+    void StoreFields();
+
+    WingModel& model_;
+    std::function<void()> showCirculation_;
+    QLineEdit* edits_[12] = {};
+};

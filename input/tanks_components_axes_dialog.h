@@ -1,0 +1,40 @@
+#pragma once
+// The tanks, components and axes dialog TForm2: up to four fuel tanks, up to
+// five components and the distances from the reference axis to the wing's
+// characteristic lines. Its OK stores the forty fields, saves the data file,
+// runs the computation and opens the diagram menu; it stays open afterwards
+// unless the menu was left with "< Назад".
+
+#include <array>
+#include <functional>
+
+#include "ui/centered_dialog.h"
+
+struct WingModel;
+class QLineEdit;
+class QAction;
+
+class TanksComponentsAxesDialog : public CenteredDialog {
+    Q_OBJECT
+public:
+    static constexpr int FieldCount = 40;
+
+    // `showDiagramMenu` shows the menu modally and returns true when the user
+    // left it with "< Назад", which closes this dialog too.
+    TanksComponentsAxesDialog(WingModel& model, std::function<bool()> showDiagramMenu,
+                              QWidget* parent = nullptr);
+
+    // Fills the forty fields from the model (after the data file has been loaded).
+    void ShowTanksComponentsAxes();
+
+public slots:
+    void Button1Click();   // "OK"
+    void PrintInputDataClick();  // "Печать" -> "Печать исходных данных"
+
+private:
+    void StoreFields();
+
+    WingModel& model_;
+    std::function<bool()> showDiagramMenu_;
+    std::array<QLineEdit*, FieldCount> edits_{};  // in reading order
+};

@@ -1,0 +1,456 @@
+// The three input dialogs on their own: what their OKs store and open, where
+// a refused field stops them, how they show a loaded model, their hints,
+// tab order and keys. The next window of each dialog is a counting stand-in.
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "input/circulation_dialog.h"
+#include "input/data_file.h"
+#include "input/main_parameters_dialog.h"
+#include "input/tanks_components_axes_dialog.h"
+#include "model/default_inputs.h"
+#include "model/input_fields.h"
+#include "model/wing_model.h"
+#include "ui/error_box.h"
+
+namespace {
+
+constexpr int MainFields = 12;
+constexpr int CirculationFields = 11;
+constexpr int FirstTankField = MainFields + CirculationFields;
+
+// A model whose inputs all hold a value no dialog text gives, so a test can
+// tell the fields that were stored from those that were not.
+std::unique_ptr<WingModel> SentinelModel() {
+    auto model = std::make_unique<WingModel>();
+    for (const InputField& field : InputFields) {
+        if (field.count)
+            field.count(*model) = -7;
+        else
+            field.number(*model) = -7.5;
+    }
+    model->Circulation.fill(-7.5);
+    return model;
+}
+
+// The inputs as the default texts give them. Tests only read it.
+WingModel& Defaults() {
+    static const auto model = [] {
+        auto m = std::make_unique<WingModel>();
+        SetDefaultInputs(*m);
+        return m;
+    }();
+    return *model;
+}
+
+// Whether input `i` of the model holds its default value.
+bool HoldsDefault(WingModel& model, int i) {
+    const InputField& field = InputFields[static_cast<std::size_t>(i)];
+    WingModel& defaults = Defaults();
+    return field.count ? field.count(model) == field.count(defaults)
+                       : field.number(model) == field.number(defaults);
+}
+
+QLineEdit* Edit(QWidget& dialog, const QString& name) {
+    return dialog.findChild<QLineEdit*>(name);
+}
+
+// The names of the focusable controls in tab order, starting at `first`.
+QStringList TabOrder(QWidget& dialog, const QString& first, int count) {
+    QStringList names;
+    QWidget* w = dialog.findChild<QWidget*>(first);
+    while (w && names.size() < count) {
+        names << w->objectName();
+        do {
+            w = w->nextInFocusChain();
+        } while (w && !(w->focusPolicy() & Qt::TabFocus));
+    }
+    return names;
+}
+
+}  // namespace
+
+class TestDialogs : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void mainParametersStoreDefaultsAndOpenNext();
+    void mainParametersRefuseField_data();
+    void mainParametersRefuseField();
+    void mainParametersShowRoundedValues();
+
+    void circulationStoresAndInterpolates();
+    void circulationRefusesField();
+    void circulationShowsStations();
+
+    void tanksStoreSaveComputeAndStayOpen();
+    void tanksRefuseField_data();
+    void tanksRefuseField();
+    void tanksSaveFailureComputesNothing();
+    void tanksShowFilledSlots();
+    void tanksHintsAndMenu();
+
+    void tabOrder_data();
+    void tabOrder();
+    void enterPressesOkEscapeCloses_data();
+    void enterPressesOkEscapeCloses();
+
+private:
+    QTemporaryDir dir_;
+    QStringList errors_;
+};
+
+void TestDialogs::initTestCase() {
+    QVERIFY(dir_.isValid());
+    QVERIFY(QDir::setCurrent(dir_.path()));
+    SetFailureSinkForTests([this](const QString&, const QString& text) { errors_ << text; });
+}
+
+void TestDialogs::init() {
+    errors_.clear();
+    QFile::remove(QString::fromUtf8(DataFileName));
+}
+
+void TestDialogs::mainParametersStoreDefaultsAndOpenNext() {
+    auto model = SentinelModel();
+    int opened = 0;
+    MainParametersDialog dialog(*model, [&] { ++opened; });
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.BitBtn1Click();
+    for (int i = 0; i < MainFields; ++i) QVERIFY2(HoldsDefault(*model, i), InputFields[i].name);
+    QCOMPARE(opened, 1);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.front().front().toInt(), int(QDialog::Accepted));
+    QVERIFY(errors_.isEmpty());
+    QCOMPARE(model->Circulation[0], -7.5);  // nothing beyond its own fields
+}
+
+void TestDialogs::mainParametersRefuseField_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("field");  // index of the refused field
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("first field") << "Edit120" << "abc" << 0
+                                 << "«Хорда корневая, м»: «abc» — не число.";
+    QTest::newRow("trailing blank") << "Edit124" << "38 " << 4 << "«Взлетный вес, т»: «38 » — не число.";
+    QTest::newRow("decimal comma")
+        << "Edit127" << "0,167" << 7
+        << "«Относительная  толщина профиля в корневом сечении»: «0,167» — не число.";
+    QTest::newRow("negative tank count")
+        << "Edit130" << "-1" << 10
+        << "«Количество топливных баков»: «-1» — Количество топливных баков -1 вне "
+           "допустимого диапазона от 0 до 4.";
+    QTest::newRow("fractional tank count")
+        << "Edit130" << "2.0" << 10 << "«Количество топливных баков»: «2.0» — не целое число.";
+    QTest::newRow("overflow in the last field") << "Edit131" << "1e400" << 11 << "Floating point overflow.";
+}
+
+void TestDialogs::mainParametersRefuseField() {
+    QFETCH(QString, edit);
+    QFETCH(QString, text);
+    QFETCH(int, field);
+    QFETCH(QString, error);
+
+    auto model = SentinelModel();
+    int opened = 0;
+    MainParametersDialog dialog(*model, [&] { ++opened; });
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    Edit(dialog, edit)->setText(text);
+    dialog.BitBtn1Click();
+    QCOMPARE(errors_, QStringList{error});
+    for (int i = 0; i < MainFields; ++i)
+        QVERIFY2(HoldsDefault(*model, i) == (i < field), InputFields[i].name);
+    QCOMPARE(opened, 0);
+    QCOMPARE(finished.size(), 1);  // closes all the same
+}
+
+void TestDialogs::mainParametersShowRoundedValues() {
+    WingModel model = Defaults();
+    model.RootChord = 4.9251;
+    model.TipChord = -0.0004;
+    model.WingWeight = 12345.6789;
+    MainParametersDialog dialog(model, [] {});
+    dialog.ShowMainParameters();
+    QCOMPARE(Edit(dialog, "Edit120")->text(), QStringLiteral("   4.925"));
+    QCOMPARE(Edit(dialog, "Edit121")->text(), QStringLiteral("  -0.000"));
+    QCOMPARE(Edit(dialog, "Edit122")->text(), QStringLiteral("  37.000"));
+    QCOMPARE(Edit(dialog, "Edit129")->text(), QStringLiteral("12345.679"));
+    QCOMPARE(Edit(dialog, "Edit130")->text(), QStringLiteral("  2"));
+    // OK stores what is shown: the rounded values.
+    dialog.BitBtn1Click();
+    QVERIFY(errors_.isEmpty());
+    QCOMPARE(model.RootChord, 4.925);
+    QCOMPARE(model.Span, 37.0);
+    QCOMPARE(model.TankCount, 2);
+}
+
+void TestDialogs::circulationStoresAndInterpolates() {
+    auto model = SentinelModel();
+    int opened = 0;
+    CirculationDialog dialog(*model, [&] { ++opened; });
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.BitBtn1Click();
+    QVERIFY(errors_.isEmpty());
+    QCOMPARE(model->Circulation, Defaults().Circulation);  // entered, tip 0, filled between
+    QCOMPARE(model->Circulation[StationCount - 1], 0.0);
+    QCOMPARE(opened, 1);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(model->Span, -7.5);
+}
+
+void TestDialogs::circulationRefusesField() {
+    auto model = SentinelModel();
+    int opened = 0;
+    CirculationDialog dialog(*model, [&] { ++opened; });
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    Edit(dialog, "Edit203")->setText(QStringLiteral("abc"));
+    dialog.BitBtn1Click();
+    QCOMPARE(errors_, QStringList{QStringLiteral("Циркуляция в точке 4 (Z = 0.3): «abc» — не число.")});
+    QCOMPARE(model->Circulation[200], 1.2858);           // before the refused field
+    QCOMPARE(model->Circulation[300], -7.5);             // the refused field
+    QCOMPARE(model->Circulation[950], -7.5);             // after it
+    QCOMPARE(model->Circulation[StationCount - 1], -7.5);
+    QCOMPARE(model->Circulation[50], -7.5);              // no interpolation
+    QCOMPARE(opened, 0);
+    QCOMPARE(finished.size(), 1);
+}
+
+void TestDialogs::circulationShowsStations() {
+    WingModel model = Defaults();
+    CirculationDialog dialog(model, [] {});
+    dialog.ShowCirculation();
+    QCOMPARE(Edit(dialog, "Edit200")->text(), QStringLiteral("   1.321"));
+    QCOMPARE(Edit(dialog, "Edit201")->text(), QStringLiteral("   1.312"));
+    QCOMPARE(Edit(dialog, "Edit210")->text(), QStringLiteral("   0.447"));
+}
+
+void TestDialogs::tanksStoreSaveComputeAndStayOpen() {
+    auto model = SentinelModel();
+    WingModel& defaults = Defaults();
+    for (int i = 0; i < FirstTankField; ++i) {  // the first two dialogs' inputs
+        const InputField& field = InputFields[static_cast<std::size_t>(i)];
+        if (field.count)
+            field.count(*model) = field.count(defaults);
+        else
+            field.number(*model) = field.number(defaults);
+    }
+    model->Circulation = defaults.Circulation;
+
+    bool back = false;
+    int opened = 0;
+    TanksComponentsAxesDialog dialog(*model, [&] {
+        ++opened;
+        return back;
+    });
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.Button1Click();
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
+    for (int i = FirstTankField; i < InputFieldCount; ++i)
+        QVERIFY2(HoldsDefault(*model, i), InputFields[i].name);
+    QFile file(QString::fromUtf8(DataFileName));  // saved after the fields were stored
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().toStdString(), DataFileText(*model));
+    QVERIFY(model->StationZ[StationCount - 1] > 0.99);  // computed before the menu
+    QCOMPARE(opened, 1);
+    QCOMPARE(finished.size(), 0);  // a plain button: the dialog stays open
+
+    // The menu left with "< Назад" closes the dialog with an OK result.
+    back = true;
+    dialog.Button1Click();
+    QCOMPARE(opened, 2);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.front().front().toInt(), int(QDialog::Accepted));
+}
+
+void TestDialogs::tanksRefuseField_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("field");  // index among the forty, in reading order
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("fourth tank start")
+        << "Edit29" << "x" << 3 << "«Относительные координаты начал баков», бак 4: «x» — не число.";
+    QTest::newRow("fuel axis at the tip") << "Edit10" << "1e400" << 17 << "Floating point overflow.";
+    QTest::newRow("six components")
+        << "Edit11" << "6" << 18
+        << "«Количество агрегатов»: «6» — Количество агрегатов 6 вне допустимого диапазона от 0 до 5.";
+    QTest::newRow("component count not an integer")
+        << "Edit11" << "one" << 18 << "«Количество агрегатов»: «one» — не целое число.";
+    QTest::newRow("third component weight")
+        << "Edit24" << "0..3" << 21 << "«Вес агрегатов, т», агрегат 3: «0..3» — не число.";
+    QTest::newRow("last field")
+        << "Edit23" << "4 " << 39
+        << "«Расстояние от условной оси до линии Ц.Т. крыла в корне и конце крыла, м», "
+           "в конце: «4 » — не число.";
+}
+
+void TestDialogs::tanksRefuseField() {
+    QFETCH(QString, edit);
+    QFETCH(QString, text);
+    QFETCH(int, field);
+    QFETCH(QString, error);
+
+    auto model = SentinelModel();
+    int opened = 0;
+    TanksComponentsAxesDialog dialog(*model, [&] {
+        ++opened;
+        return true;
+    });
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    Edit(dialog, edit)->setText(text);
+    dialog.Button1Click();
+    QCOMPARE(errors_, QStringList{error});
+    for (int i = 0; i < TanksComponentsAxesDialog::FieldCount; ++i)
+        QVERIFY2(HoldsDefault(*model, FirstTankField + i) == (i < field),
+                 InputFields[FirstTankField + i].name);
+    QVERIFY(!QFile::exists(QString::fromUtf8(DataFileName)));
+    QCOMPARE(model->StationZ[StationCount - 1], 0.0);
+    QCOMPARE(opened, 0);
+    QCOMPARE(finished.size(), 0);
+}
+
+void TestDialogs::tanksSaveFailureComputesNothing() {
+    // A directory in the data file's place cannot be replaced by the file.
+    QVERIFY(QDir().mkdir(QString::fromUtf8(DataFileName)));
+    WingModel model = Defaults();
+    model.ComponentCount = 0;
+    int opened = 0;
+    TanksComponentsAxesDialog dialog(model, [&] {
+        ++opened;
+        return true;
+    });
+    QSignalSpy finished(&dialog, &QDialog::finished);
+    dialog.Button1Click();
+    QVERIFY(QDir().rmdir(QString::fromUtf8(DataFileName)));
+    QCOMPARE(errors_.size(), 1);
+    QCOMPARE(model.ComponentCount, 1);                 // the fields were stored
+    QCOMPARE(model.StationZ[StationCount - 1], 0.0);  // nothing computed
+    QCOMPARE(opened, 0);
+    QCOMPARE(finished.size(), 0);
+}
+
+void TestDialogs::tanksShowFilledSlots() {
+    WingModel model = Defaults();
+    TanksComponentsAxesDialog dialog(model, [] { return false; });
+    dialog.ShowTanksComponentsAxes();
+    QCOMPARE(Edit(dialog, "Edit1")->text(), QStringLiteral("   0.100"));
+    QCOMPARE(Edit(dialog, "Edit27")->text(), QStringLiteral("   0.000"));  // saved empty
+    QCOMPARE(Edit(dialog, "Edit11")->text(), QStringLiteral("  1"));
+    QCOMPARE(Edit(dialog, "Edit16")->text(), QStringLiteral("  -0.880"));
+    QCOMPARE(Edit(dialog, "Edit23")->text(), QStringLiteral("   4.000"));
+}
+
+void TestDialogs::tanksHintsAndMenu() {
+    WingModel model;
+    TanksComponentsAxesDialog dialog(model, [] { return false; });
+    const QString first = Edit(dialog, "Edit1")->toolTip();
+    const QString second = Edit(dialog, "Edit2")->toolTip();
+    QCOMPARE(first.size(), 120);
+    QCOMPARE(second.size(), 120);
+    QVERIFY(first.endsWith(QStringLiteral("0.2*L     ")));
+    QVERIFY(second.endsWith(QStringLiteral("0.2 *L    ")));
+    QCOMPARE(Edit(dialog, "Edit3")->toolTip(), first);
+    QCOMPARE(Edit(dialog, "Edit4")->toolTip(), second);
+    for (const char* plain : {"Edit27", "Edit28", "Edit5", "Edit11"})
+        QVERIFY2(Edit(dialog, plain)->toolTip().isEmpty(), plain);
+
+    auto* menuBar = dialog.findChild<QMenuBar*>();
+    QVERIFY(menuBar);
+    auto* print = dialog.findChild<QMenu*>(QStringLiteral("PrintMenu"));
+    QVERIFY(print);
+    QCOMPARE(print->title(), QStringLiteral("Печать"));
+    QCOMPARE(print->actions().size(), 1);
+    QCOMPARE(print->actions().front()->text(), QStringLiteral("Печать исходных данных"));
+    QCOMPARE(print->actions().front()->objectName(), QStringLiteral("PrintInputDataAction"));
+}
+
+void TestDialogs::tabOrder_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QStringList>("order");
+
+    QStringList main;
+    for (int i = 120; i <= 131; ++i) main << QStringLiteral("Edit%1").arg(i);
+    QTest::newRow("TNagr") << "TNagr" << (main << "BitBtn1" << "BitBtn2" << "Edit120");
+    QStringList circulation;
+    for (int i = 200; i <= 210; ++i) circulation << QStringLiteral("Edit%1").arg(i);
+    QTest::newRow("TForm1") << "TForm1" << (circulation << "BitBtn1" << "Edit200");
+    QStringList tanks;
+    for (int i : {1, 2, 27, 29, 3, 4, 28, 30, 5, 6, 31, 32, 7, 8, 33, 34, 9, 10, 11, 12, 13, 24,
+                  35, 36, 14, 15, 25, 37, 38, 16, 17, 26, 39, 40, 18, 19, 20, 21, 22, 23})
+        tanks << QStringLiteral("Edit%1").arg(i);
+    QTest::newRow("TForm2") << "TForm2" << (tanks << "Button1");
+}
+
+void TestDialogs::tabOrder() {
+    QFETCH(QString, dialog);
+    QFETCH(QStringList, order);
+    WingModel model;
+    std::unique_ptr<QDialog> window;
+    if (dialog == "TNagr")
+        window = std::make_unique<MainParametersDialog>(model, [] {});
+    else if (dialog == "TForm1")
+        window = std::make_unique<CirculationDialog>(model, [] {});
+    else
+        window = std::make_unique<TanksComponentsAxesDialog>(model, [] { return false; });
+    QCOMPARE(window->objectName(), dialog);
+    QCOMPARE(TabOrder(*window, order.front(), int(order.size())), order);
+}
+
+void TestDialogs::enterPressesOkEscapeCloses_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("TNagr") << "TNagr" << "Edit125";
+    QTest::newRow("TForm1") << "TForm1" << "Edit205";
+    QTest::newRow("TForm2") << "TForm2" << "Edit13";
+}
+
+void TestDialogs::enterPressesOkEscapeCloses() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, edit);
+    WingModel model = Defaults();
+    int opened = 0;
+    std::unique_ptr<QDialog> window;
+    if (dialog == "TNagr")
+        window = std::make_unique<MainParametersDialog>(model, [&] { ++opened; });
+    else if (dialog == "TForm1")
+        window = std::make_unique<CirculationDialog>(model, [&] { ++opened; });
+    else
+        window = std::make_unique<TanksComponentsAxesDialog>(model, [&] {
+            ++opened;
+            return false;
+        });
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QSignalSpy finished(window.get(), &QDialog::finished);
+
+    QTest::keyClick(Edit(*window, edit), Qt::Key_Return);
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
+    QCOMPARE(opened, 1);
+    // The first two close after their OK; the third stays open.
+    QCOMPARE(finished.size(), dialog == "TForm2" ? 0 : 1);
+
+    window->show();
+    finished.clear();
+    QTest::keyClick(Edit(*window, edit), Qt::Key_Escape);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.front().front().toInt(), int(QDialog::Rejected));
+    QVERIFY(!window->isVisible());
+    QCOMPARE(opened, 1);
+}
+
+QTEST_MAIN(TestDialogs)
+#include "test_dialogs.moc"

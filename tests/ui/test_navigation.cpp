@@ -1,0 +1,406 @@
+// The application shell as the user walks it: the start window, the chain of
+// the three input dialogs, the diagram menu, the ways back, the failures that
+// stop an action, and the input from the data file. Every modal loop is
+// driven by a ModalScript with bounded waits.
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "input/data_file.h"
+#include "model/default_inputs.h"
+#include "model/input_fields.h"
+#include "model/wing_model.h"
+#include "tests/ui/modal_script.h"
+#include "ui/error_box.h"
+#include "ui/start_window.h"
+
+class TestNavigation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startWindowAlone();
+    void defaultPathComputesAndGoesBack();
+    void menuCloseBoxReturnsToThirdDialog();
+    void closingGoesBackToStart_data();
+    void closingGoesBackToStart();
+    void computationFaultKeepsThirdDialogOpen();
+    void refusedFieldClosesTheFirstDialogs_data();
+    void refusedFieldClosesTheFirstDialogs();
+    void textsKeptBetweenShowings();
+    void missingDataFileStaysAtStart();
+    void dataFileFillsTheDialogs();
+    void menuOpensKeptWindows();
+
+private:
+    QPushButton* StartButton(const char* name) {
+        return start_->findChild<QPushButton*>(QString::fromLatin1(name));
+    }
+    QStringList VisibleDialogs() const {
+        QStringList names;
+        for (QDialog* dialog : start_->findChildren<QDialog*>())
+            if (dialog->isVisible()) names << dialog->objectName();
+        return names;
+    }
+    QString DataFilePath() const { return QDir::current().filePath(QString::fromUtf8(DataFileName)); }
+
+    QTemporaryDir dir_;
+    QStringList errors_;
+    std::unique_ptr<WingModel> model_;
+    std::unique_ptr<StartWindow> start_;
+};
+
+void TestNavigation::initTestCase() {
+    // The data file is written to and read from the current directory.
+    QVERIFY(dir_.isValid());
+    QVERIFY(QDir::setCurrent(dir_.path()));
+    SetFailureSinkForTests([this](const QString& caption, const QString& text) {
+        QCOMPARE(caption, QStringLiteral("Расчет"));
+        errors_ << text;
+    });
+}
+
+void TestNavigation::init() {
+    errors_.clear();
+    QFile::remove(DataFilePath());
+    model_ = std::make_unique<WingModel>();
+    start_ = std::make_unique<StartWindow>(*model_);
+    start_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(start_.get()));
+}
+
+void TestNavigation::cleanup() {
+    start_.reset();
+    model_.reset();
+}
+
+void TestNavigation::startWindowAlone() {
+    QCOMPARE(start_->objectName(), QStringLiteral("TForm25"));
+    QCOMPARE(start_->windowTitle(), QStringLiteral("Расчет нагрузок крыла"));
+    QPushButton* dialogInput = StartButton("Button1");
+    QPushButton* fileInput = StartButton("Button2");
+    QVERIFY(dialogInput && fileInput);
+    QCOMPARE(dialogInput->text(), QStringLiteral("Ввод в диалоговом режиме"));
+    QCOMPARE(fileInput->text(), QStringLiteral("Ввод из файла данных"));
+    QCOMPARE(dialogInput->size(), QSize(217, 81));
+    QCOMPARE(fileInput->size(), QSize(217, 81));
+    QVERIFY(fileInput->x() + fileInput->width() <= dialogInput->x());  // side by side, dialog input right
+    QCOMPARE(dialogInput->y(), fileInput->y());
+    QCOMPARE(start_->focusWidget(), dialogInput);
+    QCOMPARE(dialogInput->nextInFocusChain(), fileInput);
+    // Only the start window is on the screen, and nothing has been read.
+    QVERIFY(VisibleDialogs().isEmpty());
+    QVERIFY(!QFile::exists(DataFilePath()));
+}
+
+void TestNavigation::defaultPathComputesAndGoesBack() {
+    bool menuHadAllButtons = false;
+    ModalScript script;
+    script.Then("TNagr", [](QWidget& w) { Click(w, "BitBtn1"); })
+        .Then("TForm1", [](QWidget& w) { Click(w, "BitBtn1"); })
+        .Then("TForm2", [](QWidget& w) { Click(w, "Button1"); })
+        .Then("TForm4", [&](QWidget& w) {
+            menuHadAllButtons = w.findChildren<QPushButton*>().size() == 22;
+            Click(w, "Button21");
+        });
+    script.Start();
+    StartButton("Button1")->click();
+    QVERIFY2(script.Done(), qPrintable(script.Errors()));
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
+    QVERIFY(menuHadAllButtons);
+
+    // Every input stored as the default texts give it.
+    WingModel expected;
+    SetDefaultInputs(expected);
+    for (const InputField& field : InputFields) {
+        if (field.count)
+            QCOMPARE(field.count(*model_), field.count(expected));
+        else
+            QCOMPARE(field.number(*model_), field.number(expected));
+    }
+    QCOMPARE(model_->Circulation, expected.Circulation);  // interpolated between stations
+    QVERIFY(model_->StationZ[StationCount - 1] > 0.99);   // the computation ran
+    QVERIFY(model_->AeroShear[0] > 0);
+
+    // The data file is in the current directory; "< Назад" closed every dialog.
+    QFile file(DataFilePath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().count('\n'), 63);
+    QVERIFY(VisibleDialogs().isEmpty());
+    QVERIFY(start_->isVisible());
+}
+
+void TestNavigation::menuCloseBoxReturnsToThirdDialog() {
+    ModalScript script;
+    script.Then("TNagr", [](QWidget& w) { Click(w, "BitBtn1"); })
+        .Then("TForm1", [](QWidget& w) { Click(w, "BitBtn1"); })
+        .Then("TForm2", [](QWidget& w) { Click(w, "Button1"); })
+        .Then("TForm4", [](QWidget& w) { w.close(); })
+        .Then("TForm2", [this](QWidget& w) {
+            // Back in the third dialog with its texts; OK saves and computes again.
+            QCOMPARE(TextOf(w, "Edit9"), QStringLiteral("2.64"));
+            QFile::remove(DataFilePath());
+            SetText(w, "Edit9", QStringLiteral("2.5"));
+            Click(w, "Button1");
+        })
+        .Then("TForm4", [this](QWidget& w) {
+            QVERIFY(QFile::exists(DataFilePath()));
+            Click(w, "Button21");
+        });
+    script.Start();
+    StartButton("Button1")->click();
+    QVERIFY2(script.Done(), qPrintable(script.Errors()));
+    QVERIFY(errors_.isEmpty());
+    QCOMPARE(model_->FuelAxisRoot, 2.5);
+    QVERIFY(VisibleDialogs().isEmpty());
+}
+
+void TestNavigation::closingGoesBackToStart_data() {
+    QTest::addColumn<QString>("window");  // the window that is closed
+    QTest::addColumn<QString>("how");     // close box, Escape or a button's name
+    QTest::addColumn<bool>("mainStored");
+    QTest::addColumn<bool>("tanksStored");
+
+    QTest::newRow("TNagr close box") << "TNagr" << "closeBox" << false << false;
+    QTest::newRow("TNagr Close button") << "TNagr" << "BitBtn2" << false << false;
+    QTest::newRow("TNagr Escape") << "TNagr" << "Escape" << false << false;
+    QTest::newRow("TForm1 close box") << "TForm1" << "closeBox" << true << false;
+    QTest::newRow("TForm1 Escape") << "TForm1" << "Escape" << true << false;
+    QTest::newRow("TForm2 close box") << "TForm2" << "closeBox" << true << false;
+    QTest::newRow("TForm2 Escape") << "TForm2" << "Escape" << true << false;
+    QTest::newRow("TForm4 Back") << "TForm4" << "Button21" << true << true;
+}
+
+void TestNavigation::closingGoesBackToStart() {
+    QFETCH(QString, window);
+    QFETCH(QString, how);
+    QFETCH(bool, mainStored);
+    QFETCH(bool, tanksStored);
+
+    const QStringList chain = {"TNagr", "TForm1", "TForm2", "TForm4"};
+    const QStringList okButtons = {"BitBtn1", "BitBtn1", "Button1"};
+    ModalScript script;
+    for (int i = 0; i < chain.size(); ++i) {
+        const QString name = chain[i];
+        if (name == window) {
+            script.Then(name, [how](QWidget& w) {
+                if (how == "closeBox")
+                    w.close();
+                else if (how == "Escape")
+                    QTest::keyClick(&w, Qt::Key_Escape);
+                else
+                    Click(w, how.toLatin1().constData());
+            });
+            break;
+        }
+        const QByteArray ok = okButtons[i].toLatin1();
+        script.Then(name, [ok](QWidget& w) { Click(w, ok.constData()); });
+    }
+    script.Start();
+    StartButton("Button1")->click();
+    QVERIFY2(script.Done(), qPrintable(script.Errors()));
+    QVERIFY(errors_.isEmpty());
+    QVERIFY(VisibleDialogs().isEmpty());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    // What the OKs before the closed window stored stays in the model.
+    QCOMPARE(model_->Span, mainStored ? 37.0 : 0.0);
+    QCOMPARE(model_->ComponentCount, tanksStored ? 1 : 0);
+}
+
+void TestNavigation::computationFaultKeepsThirdDialogOpen() {
+    ModalScript script;
+    script.Then("TNagr", [](QWidget& w) {
+              SetText(w, "Edit122", QStringLiteral("0"));
+              Click(w, "BitBtn1");
+          })
+        .Then("TForm1", [](QWidget& w) { Click(w, "BitBtn1"); })
+        .Then("TForm2", [this](QWidget& w) {
+            Click(w, "Button1");  // fails: returns here with no menu
+            QCOMPARE(errors_, QStringList{QStringLiteral("Floating point division by zero.")});
+            QCOMPARE(QApplication::activeModalWidget(), &w);
+            w.close();
+        });
+    script.Start();
+    StartButton("Button1")->click();
+    QVERIFY2(script.Done(), qPrintable(script.Errors()));
+    QCOMPARE(errors_.size(), 1);
+    QVERIFY(VisibleDialogs().isEmpty());
+    QCOMPARE(model_->Span, 0.0);
+    QCOMPARE(model_->ComponentCount, 1);  // the fields were stored before the fault
+}
+
+void TestNavigation::refusedFieldClosesTheFirstDialogs_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("overflow in the span")
+        << "TNagr" << "Edit122" << "1e400" << "Floating point overflow.";
+    QTest::newRow("not a number in the root chord")
+        << "TNagr" << "Edit120" << "abc" << "«Хорда корневая, м»: «abc» — не число.";
+    QTest::newRow("tank count out of range")
+        << "TNagr" << "Edit130" << "5"
+        << "«Количество топливных баков»: «5» — Количество топливных баков 5 вне "
+           "допустимого диапазона от 0 до 4.";
+    QTest::newRow("not a number in the circulation")
+        << "TForm1" << "Edit202" << "1,2"
+        << "Циркуляция в точке 3 (Z = 0.2): «1,2» — не число.";
+    QTest::newRow("overflow in the circulation")
+        << "TForm1" << "Edit210" << "-1e400" << "Floating point overflow.";
+}
+
+void TestNavigation::refusedFieldClosesTheFirstDialogs() {
+    QFETCH(QString, window);
+    QFETCH(QString, edit);
+    QFETCH(QString, text);
+    QFETCH(QString, error);
+
+    const QByteArray editName = edit.toLatin1();
+    ModalScript script;
+    if (window == "TForm1") script.Then("TNagr", [](QWidget& w) { Click(w, "BitBtn1"); });
+    script.Then(window, [&](QWidget& w) {
+        SetText(w, editName.constData(), text);
+        Click(w, "BitBtn1");
+    });
+    script.Start();
+    StartButton("Button1")->click();
+    // No next dialog opened (the script would report it still open), and the
+    // dialogs closed back to the start window after the error box.
+    QVERIFY2(script.Done(), qPrintable(script.Errors()));
+    QCOMPARE(errors_, QStringList{error});
+    QVERIFY(VisibleDialogs().isEmpty());
+    if (window == "TNagr") {
+        // The fields before the refused one are stored, the rest are not.
+        QCOMPARE(model_->RootChord, edit == "Edit120" ? 0.0 : 4.92);
+        QCOMPARE(model_->FuelDensity, 0.0);
+    } else {
+        QCOMPARE(model_->Span, 37.0);
+        QCOMPARE(model_->Circulation[0], 1.321);
+    }
+}
+
+void TestNavigation::textsKeptBetweenShowings() {
+    ModalScript first;
+    first.Then("TNagr", [](QWidget& w) {
+             SetText(w, "Edit120", QStringLiteral("5.5"));
+             Click(w, "BitBtn1");
+         })
+        .Then("TForm1", [](QWidget& w) {
+            SetText(w, "Edit205", QStringLiteral("1.25"));
+            Click(w, "BitBtn1");
+        })
+        .Then("TForm2", [](QWidget& w) {
+            SetText(w, "Edit36", QStringLiteral("0.5"));
+            Click(w, "Button1");
+        })
+        .Then("TForm4", [](QWidget& w) { Click(w, "Button21"); });
+    first.Start();
+    StartButton("Button1")->click();
+    QVERIFY2(first.Done(), qPrintable(first.Errors()));
+
+    // A second dialog input shows what was typed last, not the defaults.
+    QStringList seen;
+    ModalScript second;
+    second.Then("TNagr", [&](QWidget& w) {
+              seen << TextOf(w, "Edit120");
+              Click(w, "BitBtn1");
+          })
+        .Then("TForm1", [&](QWidget& w) {
+            seen << TextOf(w, "Edit205");
+            Click(w, "BitBtn1");
+        })
+        .Then("TForm2", [&](QWidget& w) {
+            seen << TextOf(w, "Edit36");
+            w.close();
+        });
+    second.Start();
+    StartButton("Button1")->click();
+    QVERIFY2(second.Done(), qPrintable(second.Errors()));
+    QCOMPARE(seen, (QStringList{"5.5", "1.25", "0.5"}));
+    QVERIFY(errors_.isEmpty());
+}
+
+void TestNavigation::missingDataFileStaysAtStart() {
+    ModalScript script;  // no window may open
+    script.Start();
+    StartButton("Button2")->click();
+    QCOMPARE(errors_, QStringList{QStringLiteral("File not found.")});
+    QTest::qWait(50);
+    QVERIFY2(script.Done(), qPrintable(script.Errors()));
+    QVERIFY(VisibleDialogs().isEmpty());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void TestNavigation::dataFileFillsTheDialogs() {
+    WingModel saved;
+    SetDefaultInputs(saved);
+    saved.RootChord = 4.9251;  // shown rounded to three decimals
+    SaveDataFile(saved, DataFilePath().toStdString());
+
+    QStringList seen;
+    ModalScript script;
+    script.Then("TNagr", [&](QWidget& w) {
+              seen << TextOf(w, "Edit120") << TextOf(w, "Edit122") << TextOf(w, "Edit130");
+              Click(w, "BitBtn1");
+          })
+        .Then("TForm1", [&](QWidget& w) {
+            seen << TextOf(w, "Edit200") << TextOf(w, "Edit201");
+            Click(w, "BitBtn1");
+        })
+        .Then("TForm2", [&](QWidget& w) {
+            seen << TextOf(w, "Edit16") << TextOf(w, "Edit27") << TextOf(w, "Edit11");
+            w.close();
+        });
+    script.Start();
+    StartButton("Button2")->click();
+    QVERIFY2(script.Done(), qPrintable(script.Errors()));
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
+    QCOMPARE(seen, (QStringList{"   4.925", "  37.000", "  2", "   1.321", "   1.312",
+                                "  -0.880", "   0.000", "  1"}));
+    // The OKs stored the texts as shown; nothing was computed on this path.
+    QCOMPARE(model_->RootChord, 4.925);
+    QCOMPARE(model_->Circulation[100], 1.312);
+    QCOMPARE(model_->StationZ[StationCount - 1], 0.0);
+}
+
+void TestNavigation::menuOpensKeptWindows() {
+    QWidget* firstShowing = nullptr;
+    QWidget* secondShowing = nullptr;
+    ModalScript script;
+    script.Then("TNagr", [](QWidget& w) { Click(w, "BitBtn1"); })
+        .Then("TForm1", [](QWidget& w) { Click(w, "BitBtn1"); })
+        .Then("TForm2", [](QWidget& w) { Click(w, "Button1"); })
+        .Then("TForm4", [](QWidget& w) { Click(w, "Button1"); })
+        .Then("TForm3", [&](QWidget& w) {
+            firstShowing = &w;
+            w.close();
+        })
+        .Then("TForm4", [](QWidget& w) { Click(w, "Button1"); })
+        .Then("TForm3", [&](QWidget& w) {
+            secondShowing = &w;
+            w.close();
+        })
+        .Then("TForm4", [](QWidget& w) { Click(w, "Button17"); })
+        .Then("TForm20", [](QWidget& w) { w.close(); })
+        .Then("TForm4", [](QWidget& w) { Click(w, "Button22"); })
+        .Then("TForm24", [](QWidget& w) { w.close(); })
+        .Then("TForm4", [](QWidget& w) { Click(w, "Button21"); });
+    script.Start();
+    StartButton("Button1")->click();
+    QVERIFY2(script.Done(), qPrintable(script.Errors()));
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
+    QVERIFY(firstShowing);
+    QCOMPARE(secondShowing, firstShowing);  // the same window, kept
+}
+
+QTEST_MAIN(TestNavigation)
+#include "test_navigation.moc"

@@ -1,0 +1,26 @@
+#include "ui/application.h"
+
+#include <QApplication>
+
+#include "model/wing_model.h"
+#include "ui/start_window.h"
+
+namespace {
+// The one model of the run (about 350 KB), zero at start as the record
+// requires; static storage keeps it off the stack.
+WingModel TheModel;
+}  // namespace
+
+int RunApplication(int& argc, char** argv,
+                   const std::function<void(QWidget& startWindow)>& afterShow) {
+    QApplication application(argc, argv);
+    // The application name is what the task bar and the error box show; the
+    // window captions are left as they are (a display name would be appended
+    // to each of them).
+    QApplication::setApplicationName(QStringLiteral("Расчет"));
+
+    StartWindow startWindow(TheModel);
+    startWindow.show();
+    if (afterShow) afterShow(startWindow);
+    return QApplication::exec();
+}

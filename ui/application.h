@@ -1,0 +1,15 @@
+#pragma once
+// The desktop application: the application object titled "Расчет", the one
+// wing model of the run, the start window and the message loop. main() calls
+// this and nothing else.
+
+#include <functional>
+
+class QWidget;
+
+// Runs the application until the start window is closed; returns the exit
+// code of the message loop. `afterShow`, when given, is called with the start
+// window right after it has been shown (the start-up benchmark uses it to
+// end the run once the window is on the screen).
+int RunApplication(int& argc, char** argv,
+                   const std::function<void(QWidget& startWindow)>& afterShow = {});

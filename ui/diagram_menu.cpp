@@ -1,0 +1,74 @@
+#include "ui/diagram_menu.h"
+
+#include <QPalette>
+
+#include "ui/diagram_window.h"
+#include "ui/error_box.h"
+#include "ui/menu_button.h"
+#include "ui/wing_layout_window.h"
+
+namespace {
+
+// Three columns of buttons; rows 56 px apart, the diagram buttons 49 px high.
+constexpr int ColumnLeft[3] = {16, 264, 512};
+constexpr int ColumnWidth = 236;
+constexpr int Top = 16;
+constexpr int RowPitch = 56;
+constexpr int ButtonHeight = 49;
+
+QRect CellRect(int column, int row, int rows = 1) {
+    return QRect(ColumnLeft[column - 1], Top + (row - 1) * RowPitch, ColumnWidth,
+                 (rows - 1) * RowPitch + ButtonHeight);
+}
+
+}  // namespace
+
+DiagramMenu::DiagramMenu(const WingModel& model, QWidget* parent)
+    : CenteredDialog(parent), model_(model) {
+    setObjectName(QStringLiteral("TForm4"));
+    setWindowTitle(QStringLiteral("Эпюры нагрузок"));
+    setFixedSize(764, 562);
+
+    // One button per row of the diagram table, placed at its column and row.
+    for (int row = 0; row < DiagramCount; ++row) {
+        const DiagramSpec& spec = Diagrams[static_cast<std::size_t>(row)];
+        auto* button = new MenuButton(QString::fromUtf8(spec.menuCaption), this);
+        button->setObjectName(QString::fromLatin1(spec.menuButton));
+        button->setGeometry(CellRect(spec.menuColumn, spec.menuRow));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, row] { ShowDiagram(row); });
+    }
+
+    auto* layout = new MenuButton(QStringLiteral("Компоновка крыла"), this);
+    layout->setObjectName(QStringLiteral("Button22"));
+    layout->setGeometry(CellRect(3, 3, 2));
+    layout->setAutoDefault(false);
+    QFont layoutFont = layout->font();
+    layoutFont.setBold(true);
+    layout->setFont(layoutFont);
+    connect(layout, &QPushButton::clicked, this, &DiagramMenu::Button22Click);
+
+    auto* back = new MenuButton(QStringLiteral("< Назад"), this);
+    back->setObjectName(QStringLiteral("Button21"));
+    back->setGeometry(ColumnLeft[2] + (ColumnWidth - 120) / 2, Top + 8 * RowPitch + 8, 120, 33);
+    back->setAutoDefault(false);
+    QPalette backPalette = back->palette();
+    backPalette.setColor(QPalette::ButtonText, QColor(0, 128, 0));
+    back->setPalette(backPalette);
+    connect(back, &QPushButton::clicked, this, &DiagramMenu::Button21Click);
+}
+
+void DiagramMenu::ShowDiagram(int row) {
+    DiagramWindow*& window = diagrams_[static_cast<std::size_t>(row)];
+    if (!window) window = new DiagramWindow(Diagrams[static_cast<std::size_t>(row)], model_, this);
+    window->exec();
+}
+
+void DiagramMenu::Button22Click() {
+    if (!layout_) layout_ = new WingLayoutWindow(model_, this);
+    // The layout is rebuilt from the current model on every press; a fault
+    // while building it keeps the window closed.
+    if (RunAction([this] { layout_->BuildWingLayout(); })) layout_->exec();
+}
+
+void DiagramMenu::Button21Click() { accept(); }

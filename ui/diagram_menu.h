@@ -1,0 +1,31 @@
+#pragma once
+// The diagram menu TForm4: twenty buttons that open the diagram windows, one
+// that builds and opens the wing layout, and "< Назад". exec() returns
+// Accepted when the menu was left with "< Назад" (the input dialogs under it
+// close too) and Rejected when it was closed (back to the third dialog).
+
+#include <array>
+
+#include "model/diagram_table.h"
+#include "ui/centered_dialog.h"
+
+class DiagramWindow;
+class WingLayoutWindow;
+
+class DiagramMenu : public CenteredDialog {
+    Q_OBJECT
+public:
+    explicit DiagramMenu(const WingModel& model, QWidget* parent = nullptr);
+
+public slots:
+    // Shows the diagram window of one row of the diagram table modally; the
+    // window is created on its first showing and kept with its chart.
+    void ShowDiagram(int row);
+    void Button22Click();  // "Компоновка крыла": builds the layout, then shows it
+    void Button21Click();  // "< Назад"
+
+private:
+    const WingModel& model_;
+    std::array<DiagramWindow*, DiagramCount> diagrams_{};
+    WingLayoutWindow* layout_ = nullptr;
+};

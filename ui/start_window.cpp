@@ -1,0 +1,97 @@
+#include "ui/start_window.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "input/circulation_dialog.h"
+#include "input/data_file.h"
+#include "input/main_parameters_dialog.h"
+#include "input/tanks_components_axes_dialog.h"
+#include "ui/centered_dialog.h"
+#include "ui/diagram_menu.h"
+#include "ui/error_box.h"
+
+StartWindow::StartWindow(WingModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+    setObjectName(QStringLiteral("TForm25"));
+    setWindowTitle(QStringLiteral("Расчет нагрузок крыла"));
+    resize(560, 240);
+
+    auto* heading = new QLabel(QStringLiteral("Выберите способ ввода данных"), this);
+    heading->setObjectName(QStringLiteral("Label1"));
+    QFont headingFont = heading->font();
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.6);
+    headingFont.setBold(true);
+    headingFont.setUnderline(true);
+    heading->setFont(headingFont);
+
+    auto* dialogInput = new QPushButton(QStringLiteral("Ввод в диалоговом режиме"), this);
+    dialogInput->setObjectName(QStringLiteral("Button1"));
+    auto* fileInput = new QPushButton(QStringLiteral("Ввод из файла данных"), this);
+    fileInput->setObjectName(QStringLiteral("Button2"));
+    for (QPushButton* button : {dialogInput, fileInput}) button->setFixedSize(217, 81);
+    connect(dialogInput, &QPushButton::clicked, this, &StartWindow::Button1Click);
+    connect(fileInput, &QPushButton::clicked, this, &StartWindow::Button2Click);
+
+    // The dialog input on the right, first in the tab order and focused at start.
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(fileInput);
+    buttons->addSpacing(40);
+    buttons->addWidget(dialogInput);
+    buttons->addStretch();
+    setTabOrder(dialogInput, fileInput);
+    dialogInput->setFocus();
+
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(24, 24, 24, 24);
+    page->addWidget(heading, 0, Qt::AlignHCenter);
+    page->addStretch();
+    page->addLayout(buttons);
+    page->addStretch();
+}
+
+StartWindow::~StartWindow() = default;
+
+void StartWindow::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) CenterOnScreen(*this);
+    QWidget::showEvent(event);
+}
+
+MainParametersDialog& StartWindow::MainParameters() {
+    if (!mainParameters_)
+        mainParameters_ = new MainParametersDialog(model_, [this] { Circulation().exec(); }, this);
+    return *mainParameters_;
+}
+
+CirculationDialog& StartWindow::Circulation() {
+    if (!circulation_)
+        circulation_ = new CirculationDialog(model_, [this] { TanksComponentsAxes().exec(); }, this);
+    return *circulation_;
+}
+
+TanksComponentsAxesDialog& StartWindow::TanksComponentsAxes() {
+    if (!tanksComponentsAxes_)
+        tanksComponentsAxes_ = new TanksComponentsAxesDialog(
+            model_, [this] { return Menu().exec() == QDialog::Accepted; }, this);
+    return *tanksComponentsAxes_;
+}
+
+DiagramMenu& StartWindow::Menu() {
+    if (!menu_) menu_ = new DiagramMenu(model_, this);
+    return *menu_;
+}
+
+void StartWindow::Button1Click() { MainParameters().exec(); }
+
+void StartWindow::Button2Click() {
+    const bool loaded = RunAction([this] {
+        LoadDataFile(model_);
+        MainParameters().ShowMainParameters();
+        Circulation().ShowCirculation();
+        TanksComponentsAxes().ShowTanksComponentsAxes();
+    });
+    if (loaded) MainParameters().exec();
+}

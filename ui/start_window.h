@@ -1,0 +1,40 @@
+#pragma once
+// The start window TForm25, the application's main window: the choice
+// between entering the data in the dialogs and loading it from the data file.
+// It owns the chain of input dialogs and the diagram menu, each created on
+// its first showing and kept, with its texts, until the application ends.
+
+#include <QWidget>
+
+struct WingModel;
+class MainParametersDialog;
+class CirculationDialog;
+class TanksComponentsAxesDialog;
+class DiagramMenu;
+
+class StartWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit StartWindow(WingModel& model, QWidget* parent = nullptr);
+    ~StartWindow() override;
+
+public slots:
+    void Button1Click();  // "Ввод в диалоговом режиме"
+    void Button2Click();  // "Ввод из файла данных"
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    MainParametersDialog& MainParameters();
+    CirculationDialog& Circulation();
+    TanksComponentsAxesDialog& TanksComponentsAxes();
+    DiagramMenu& Menu();
+
+    WingModel& model_;
+    // Owned by this window as Qt children; null until first shown.
+    MainParametersDialog* mainParameters_ = nullptr;
+    CirculationDialog* circulation_ = nullptr;
+    TanksComponentsAxesDialog* tanksComponentsAxes_ = nullptr;
+    DiagramMenu* menu_ = nullptr;
+};
