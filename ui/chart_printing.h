@@ -2,6 +2,8 @@
 // Printing on the default printer: the input-data report and the charts.
 // Every function throws Failure when the job cannot be printed.
 
+#include <QMargins>
+
 #include "model/diagram_table.h"
 
 class QCustomPlot;
@@ -16,3 +18,14 @@ void PrintWingLayoutChart(QCustomPlot& chart);
 
 // The input-data report lines as a text device prints them.
 void PrintInputData(const WingModel& model);
+
+// The layout chart's on-screen height for a printable page PH device pixels
+// high and PW wide and a chart W screen pixels wide: ((PH × 0.3) × W) / PW,
+// the nearest integer, an exact half to the even neighbour.
+int LayoutChartHeight(int pageHeight, int pageWidth, int chartWidth);
+
+// The print margins stored on a chart, in percent: left and right of the
+// printable width, top and bottom of the printable height. Each print sets
+// them anew; they stay on the chart afterwards.
+void SetPrintMargins(QCustomPlot& chart, const QMargins& percent);
+QMargins PrintMargins(const QCustomPlot& chart);

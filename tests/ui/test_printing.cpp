@@ -1,0 +1,473 @@
+// Printing, checked on the PDF documents that the print jobs consist of: the
+// jobs are redirected to a file, rendered by the same code that renders a job
+// for the print service, and read back with poppler's tools (pdfinfo,
+// pdftotext, pdftoppm, pdfimages).
+
+#include <cups/cups.h>
+#include <qcustomplot.h>
+
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <optional>
+
+#include "input/input_report.h"
+#include "model/default_inputs.h"
+#include "model/diagram_table.h"
+#include "ui/chart_printing.h"
+#include "ui/error_box.h"
+#include "ui/print_job.h"
+#include "ui/text_device.h"
+
+namespace {
+
+// Runs a poppler tool: its output, or nothing when it fails.
+std::optional<QString> Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        qWarning() << program << arguments << process.readAllStandardError();
+        return std::nullopt;
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+struct PdfPage {
+    int pages = 0;
+    QSizeF size;  // points, of the first page
+};
+
+PdfPage PdfInfo(const QString& pdf) {
+    PdfPage info;
+    const QString text = Run(QStringLiteral("pdfinfo"), {pdf}).value_or(QString());
+    const auto pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(text);
+    const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(text);
+    if (pages.hasMatch()) info.pages = pages.captured(1).toInt();
+    if (size.hasMatch()) info.size = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
+    return info;
+}
+
+// The text of the pages, one entry per non-empty line, blanks simplified.
+QStringList PdfLines(const QString& pdf, int firstPage = 0, int lastPage = 0) {
+    QStringList arguments{QStringLiteral("-layout")};
+    if (firstPage > 0) arguments << QStringLiteral("-f") << QString::number(firstPage);
+    if (lastPage > 0) arguments << QStringLiteral("-l") << QString::number(lastPage);
+    arguments << pdf << QStringLiteral("-");
+    QStringList lines;
+    for (const QString& line : Run(QStringLiteral("pdftotext"), arguments).value_or(QString()).split(u'\n')) {
+        const QString simplified = QString(line).remove(u'\f').simplified();
+        if (!simplified.isEmpty()) lines << simplified;
+    }
+    return lines;
+}
+
+// The first page as a grey image, or the part of it in `crop` (pixels).
+QImage PdfPageImage(const QString& pdf, int dpi, const QRect& crop = QRect()) {
+    const QString base = pdf + QStringLiteral("-page");
+    QStringList arguments{QStringLiteral("-png"), QStringLiteral("-gray"), QStringLiteral("-r"),
+                          QString::number(dpi), QStringLiteral("-singlefile")};
+    if (!crop.isNull())
+        arguments << QStringLiteral("-x") << QString::number(crop.x()) << QStringLiteral("-y")
+                  << QString::number(crop.y()) << QStringLiteral("-W") << QString::number(crop.width())
+                  << QStringLiteral("-H") << QString::number(crop.height());
+    if (!Run(QStringLiteral("pdftoppm"), arguments << pdf << base)) return QImage();
+    return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+// Where the page is not white, in fractions of the page's width and height.
+QRectF InkBounds(const QImage& page) {
+    int left = page.width(), top = page.height(), right = -1, bottom = -1;
+    for (int y = 0; y < page.height(); ++y) {
+        const uchar* row = page.constScanLine(y);
+        for (int x = 0; x < page.width(); ++x) {
+            if (row[x] > 245) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return QRectF();
+    return QRectF(QPointF(double(left) / page.width(), double(top) / page.height()),
+                  QPointF(double(right + 1) / page.width(), double(bottom + 1) / page.height()));
+}
+
+int DarkPixels(const QImage& page, const QRect& area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (page.pixelColor(x, y).value() < 128) ++count;
+    return count;
+}
+
+QStringList Simplified(const std::vector<std::string>& lines) {
+    QStringList result;
+    for (const std::string& line : lines) result << QString::fromStdString(line).simplified();
+    return result;
+}
+
+// A chart as the windows build them: title, axes, a curve; its light grey
+// background shows on the page exactly where the chart was put.
+std::unique_ptr<QCustomPlot> MakeChart(QSize size, const QString& title) {
+    auto chart = std::make_unique<QCustomPlot>();
+    chart->resize(size);
+    chart->setBackground(QBrush(QColor(225, 225, 225)));
+    chart->plotLayout()->insertRow(0);
+    chart->plotLayout()->addElement(0, 0, new QCPTextElement(chart.get(), title));
+    QCPGraph* graph = chart->addGraph();
+    QVector<double> z, value;
+    for (int k = 0; k <= 100; ++k) {
+        z << k / 100.0;
+        value << (1 - z.back()) * (1 - z.back());
+    }
+    graph->setData(z, value);
+    chart->rescaleAxes();
+    return chart;
+}
+
+// The margins-free page whose printable area is PW × PH = 4800 × 6800 device
+// pixels at 600 dpi (576 × 816 points), upright.
+PageSetup PageOf4800By6800() {
+    PageSetup page;
+    page.paper = QPageSize(QSizeF(576, 816), QPageSize::Point, QStringLiteral("4800x6800"), QPageSize::ExactMatch);
+    page.unprintable = QMarginsF();
+    page.resolution = 600;
+    return page;
+}
+
+struct FailureRecord {
+    QString caption;
+    QString text;
+    int count = 0;
+};
+
+}  // namespace
+
+class TestPrinting : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void layoutChartHeight_data();
+    void layoutChartHeight();
+    void printableAreaFollowsPaperAndMargins();
+    void reportPrintsTheDefaultLinesInOrder();
+    void longReportContinuesOnSecondPage();
+    void textDeviceStartsAtPrintableCornerAndWrapsWideLines();
+    void diagramFillsItsPrintRectangle_data();
+    void diagramFillsItsPrintRectangle();
+    void diagramIsVectorOutput();
+    void linesStayVisibleOnPaper();
+    void diagramBeforeBuildPrintsFrameWithoutCurve();
+    void layoutFillsLandscapePageAndSetsHeight_data();
+    void layoutFillsLandscapePageAndSetsHeight();
+    void withoutPrintServerTheErrorBoxShows_data();
+    void withoutPrintServerTheErrorBoxShows();
+
+private:
+    QString Pdf(const QString& name) const { return dir_.filePath(name); }
+
+    QTemporaryDir dir_;
+    std::shared_ptr<FailureRecord> failures_;
+};
+
+void TestPrinting::initTestCase() {
+    for (const char* tool : {"pdfinfo", "pdftotext", "pdftoppm", "pdfimages"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            QSKIP("poppler-utils are not installed");
+    QVERIFY(dir_.isValid());
+}
+
+void TestPrinting::init() {
+    failures_ = std::make_shared<FailureRecord>();
+    SetFailureSinkForTests([record = failures_](const QString& caption, const QString& text) {
+        record->caption = caption;
+        record->text = text;
+        ++record->count;
+    });
+}
+
+void TestPrinting::cleanup() {
+    RedirectPrintingForTests(QString());
+    SetFailureSinkForTests(nullptr);
+}
+
+void TestPrinting::layoutChartHeight_data() {
+    QTest::addColumn<int>("pageHeight");
+    QTest::addColumn<int>("pageWidth");
+    QTest::addColumn<int>("chartWidth");
+    QTest::addColumn<int>("height");
+    QTest::newRow("portrait example 337.025") << 6800 << 4800 << 793 << 337;
+    QTest::newRow("landscape setting 167.93") << 4800 << 6800 << 793 << 168;
+    QTest::newRow("tie 0.5 to even 0") << 1000 << 600 << 1 << 0;
+    QTest::newRow("tie 1.5 to even 2") << 1000 << 600 << 3 << 2;
+    QTest::newRow("tie 2.5 to even 2") << 1000 << 600 << 5 << 2;
+}
+
+void TestPrinting::layoutChartHeight() {
+    QFETCH(int, pageHeight);
+    QFETCH(int, pageWidth);
+    QFETCH(int, chartWidth);
+    QFETCH(int, height);
+    QCOMPARE(LayoutChartHeight(pageHeight, pageWidth, chartWidth), height);
+}
+
+void TestPrinting::printableAreaFollowsPaperAndMargins() {
+    const PageSetup page = PageOf4800By6800();
+    QCOMPARE(PrintableAreaPixels(page, QPageLayout::Portrait), QSize(4800, 6800));
+    QCOMPARE(PrintableAreaPixels(page, QPageLayout::Landscape), QSize(6800, 4800));
+
+    // A4 with hardware margins of 5 mm left and right, 10 mm top and bottom,
+    // at 300 dpi: 200 × 277 mm printable, turned with the page.
+    PageSetup a4;
+    a4.unprintable = QMarginsF(5, 10, 5, 10);
+    a4.resolution = 300;
+    const QSize upright = PrintableAreaPixels(a4, QPageLayout::Portrait);
+    QVERIFY2(qAbs(upright.width() - 2362) <= 3 && qAbs(upright.height() - 3272) <= 3,
+             qPrintable(QStringLiteral("%1 x %2").arg(upright.width()).arg(upright.height())));
+    QCOMPARE(PrintableAreaPixels(a4, QPageLayout::Landscape), upright.transposed());
+}
+
+void TestPrinting::reportPrintsTheDefaultLinesInOrder() {
+    WingModel model;
+    SetDefaultInputs(model);
+    const QString pdf = Pdf(QStringLiteral("report.pdf"));
+    RedirectPrintingForTests(pdf);  // A4 at 600 dpi
+    QVERIFY(RunAction([&] { PrintInputData(model); }));
+
+    const QStringList expected = Simplified(InputReportLines(model));
+    QCOMPARE(expected.size(), 48);
+    QCOMPARE(PdfInfo(pdf).pages, 1);
+    QCOMPARE(PdfLines(pdf), expected);
+    QVERIFY(Run(QStringLiteral("pdfinfo"), {pdf}).value_or(QString()).contains(QStringLiteral("Исходные данные")));
+}
+
+void TestPrinting::longReportContinuesOnSecondPage() {
+    WingModel model;
+    SetDefaultInputs(model);
+    model.TankCount = 4;
+    model.ComponentCount = 5;
+    const QStringList expected = Simplified(InputReportLines(model));
+    QCOMPARE(expected.size(), 68);
+
+    // On a sheet as wide as A4 and 150 mm high the 68 lines of 9 points need
+    // two pages; the second page goes on with the line that did not fit on
+    // the first.
+    PageSetup shortSheet;
+    shortSheet.paper = QPageSize(QSizeF(210, 150), QPageSize::Millimeter);
+    const QString pdf = Pdf(QStringLiteral("long-report.pdf"));
+    RedirectPrintingForTests(pdf, shortSheet);
+    QVERIFY(RunAction([&] { PrintInputData(model); }));
+
+    QCOMPARE(PdfInfo(pdf).pages, 2);
+    const QStringList first = PdfLines(pdf, 1, 1);
+    const QStringList second = PdfLines(pdf, 2, 2);
+    QVERIFY(first.size() > 20);
+    QCOMPARE(first + second, expected);
+}
+
+void TestPrinting::textDeviceStartsAtPrintableCornerAndWrapsWideLines() {
+    // 20 mm unprintable on the left and at the top of A5: the text begins at
+    // the printable area's corner, not at the paper's edge.
+    PageSetup page;
+    page.paper = QPageSize(QPageSize::A5);
+    page.unprintable = QMarginsF(20, 20, 10, 10);
+    const QString wide = QString(300, u'Ж');
+    const QString pdf = Pdf(QStringLiteral("wrapped.pdf"));
+    RenderJobToPdf(TextDeviceJob(QStringLiteral("Перенос"), {QStringLiteral("Первая строка"), wide,
+                                                             QStringLiteral("Последняя строка")},
+                                 page.resolution),
+                   page, pdf);
+
+    const QStringList lines = PdfLines(pdf);
+    QVERIFY2(lines.size() >= 6, qPrintable(lines.join(u'|')));
+    QCOMPARE(lines.first(), QStringLiteral("Первая строка"));
+    QCOMPARE(lines.last(), QStringLiteral("Последняя строка"));
+    const QStringList pieces = lines.mid(1, lines.size() - 2);
+    QCOMPARE(pieces.join(QString()), wide);
+    for (const QString& piece : pieces) QVERIFY(piece.size() < wide.size());
+
+    const QImage image = PdfPageImage(pdf, 100);
+    QVERIFY(!image.isNull());
+    const QRectF ink = InkBounds(image);
+    const double leftEdge = 20.0 / 148, topEdge = 20.0 / 210, rightEdge = 1 - 10.0 / 148;
+    QVERIFY2(qAbs(ink.left() - leftEdge) < 0.01, qPrintable(QString::number(ink.left())));
+    QVERIFY2(ink.top() >= topEdge && ink.top() < topEdge + 0.02, qPrintable(QString::number(ink.top())));
+    QVERIFY2(ink.right() <= rightEdge && ink.right() > rightEdge - 0.05, qPrintable(QString::number(ink.right())));
+}
+
+void TestPrinting::diagramFillsItsPrintRectangle_data() {
+    QTest::addColumn<int>("row");
+    for (int row = 0; row < DiagramCount; ++row) QTest::newRow(Diagrams[row].window) << row;
+}
+
+void TestPrinting::diagramFillsItsPrintRectangle() {
+    QFETCH(int, row);
+    const DiagramSpec& spec = Diagrams[row];
+    auto chart = MakeChart(QSize(640, 420), QString::fromUtf8(spec.title1));
+    const QString pdf = Pdf(QStringLiteral("%1.pdf").arg(QString::fromUtf8(spec.window)));
+    RedirectPrintingForTests(pdf);
+    QVERIFY(RunAction([&] { PrintDiagramChart(*chart, spec); }));
+
+    const PdfPage info = PdfInfo(pdf);
+    QCOMPARE(info.pages, 1);
+    QVERIFY(info.size.height() > info.size.width());  // portrait
+    QCOMPARE(PrintMargins(*chart), QMargins(10, spec.printTop, 5, spec.printBottom));
+
+    const QImage page = PdfPageImage(pdf, 40);
+    QVERIFY(!page.isNull());
+    const QRectF ink = InkBounds(page);
+    const QRectF expected(QPointF(0.10, spec.printTop / 100.0), QPointF(0.95, 1 - spec.printBottom / 100.0));
+    const double tolerance = 0.012;
+    QVERIFY2(qAbs(ink.left() - expected.left()) < tolerance && qAbs(ink.right() - expected.right()) < tolerance &&
+                 qAbs(ink.top() - expected.top()) < tolerance &&
+                 qAbs(ink.bottom() - expected.bottom()) < tolerance,
+             qPrintable(QStringLiteral("ink %1,%2 - %3,%4")
+                            .arg(ink.left())
+                            .arg(ink.top())
+                            .arg(ink.right())
+                            .arg(ink.bottom())));
+    // The chart's lines and texts are drawn inside it, not only its background.
+    const QRect inside(int(expected.left() * page.width()), int(expected.top() * page.height()),
+                       int(expected.width() * page.width()), int(expected.height() * page.height()));
+    QVERIFY(DarkPixels(page, inside) > 200);
+}
+
+void TestPrinting::diagramIsVectorOutput() {
+    const DiagramSpec& spec = *FindDiagram("TForm3");
+    auto chart = MakeChart(QSize(640, 420), QStringLiteral("Распределенная нагрузка"));
+    const QString pdf = Pdf(QStringLiteral("vector.pdf"));
+    RedirectPrintingForTests(pdf);
+    QVERIFY(RunAction([&] { PrintDiagramChart(*chart, spec); }));
+
+    // Text comes back as text, and there is no picture of the screen in it.
+    QVERIFY(PdfLines(pdf).contains(QStringLiteral("Распределенная нагрузка")));
+    const std::optional<QString> imageList = Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    QVERIFY(imageList.has_value());
+    const QStringList images = imageList->split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(images.size(), 2);  // the two header lines of the list, no image
+    QVERIFY(Run(QStringLiteral("pdfinfo"), {pdf}).value_or(QString()).contains(QString::fromUtf8(spec.caption)));
+
+}
+
+void TestPrinting::linesStayVisibleOnPaper() {
+    // A flat curve over a bare axis: the middle column of the page crosses
+    // only the curve and the bottom axis line, both hairlines on the screen.
+    QCustomPlot chart;
+    chart.resize(640, 420);
+    QCPGraph* graph = chart.addGraph();
+    graph->setData(QVector<double>{0, 1}, QVector<double>{0.5, 0.5});
+    for (QCPAxis* axis : {chart.xAxis, chart.yAxis}) {
+        axis->setRange(0, 1);
+        axis->setTicks(false);
+        axis->setTickLabels(false);
+    }
+    const QString pdf = Pdf(QStringLiteral("lines.pdf"));
+    RedirectPrintingForTests(pdf);
+    QVERIFY(RunAction([&] { PrintDiagramChart(chart, *FindDiagram("TForm5")); }));
+
+    // At 600 dpi a line must be at least 4 dots (0.17 mm) thick; a hairline
+    // would be one dot.
+    const QImage column = PdfPageImage(pdf, 600, QRect(4960 / 2, 0, 1, 7016));
+    QVERIFY(!column.isNull());
+    QList<int> runs;
+    int run = 0;
+    for (int y = 0; y < column.height(); ++y) {
+        if (column.pixelColor(0, y).value() < 160) {
+            ++run;
+        } else if (run > 0) {
+            runs << run;
+            run = 0;
+        }
+    }
+    QCOMPARE(runs.size(), 2);
+    for (int thickness : runs) QVERIFY2(thickness >= 4, qPrintable(QString::number(thickness)));
+}
+
+void TestPrinting::diagramBeforeBuildPrintsFrameWithoutCurve() {
+    // A window's chart before "Построить": title and axes, no data. The job
+    // is still one page.
+    QCustomPlot chart;
+    chart.resize(500, 300);
+    chart.addGraph();
+    const QString pdf = Pdf(QStringLiteral("empty.pdf"));
+    RedirectPrintingForTests(pdf);
+    QVERIFY(RunAction([&] { PrintDiagramChart(chart, *FindDiagram("TForm6")); }));
+    QCOMPARE(PdfInfo(pdf).pages, 1);
+    const QRectF ink = InkBounds(PdfPageImage(pdf, 40));
+    QVERIFY2(ink.top() >= 0.5, qPrintable(QString::number(ink.top())));  // lower half only
+}
+
+void TestPrinting::layoutFillsLandscapePageAndSetsHeight_data() {
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("height");
+    QTest::newRow("printer upright") << int(QPageLayout::Portrait) << 337;
+    QTest::newRow("printer set to landscape") << int(QPageLayout::Landscape) << 168;
+}
+
+void TestPrinting::layoutFillsLandscapePageAndSetsHeight() {
+    QFETCH(int, orientation);
+    QFETCH(int, height);
+    PageSetup page = PageOf4800By6800();
+    page.orientation = QPageLayout::Orientation(orientation);
+    auto chart = MakeChart(QSize(793, 500), QStringLiteral("Компоновка"));
+    const QString pdf = Pdf(QStringLiteral("layout.pdf"));
+    RedirectPrintingForTests(pdf, page);
+
+    for (int press = 0; press < 2; ++press) {  // a second print keeps the height
+        QVERIFY(RunAction([&] { PrintWingLayoutChart(*chart); }));
+        QCOMPARE(chart->height(), height);
+        QCOMPARE(chart->width(), 793);
+    }
+    QCOMPARE(PrintMargins(*chart), QMargins(0, 0, 0, 0));
+
+    const PdfPage info = PdfInfo(pdf);
+    QCOMPARE(info.pages, 1);
+    QCOMPARE(info.size, QSizeF(816, 576));  // landscape
+    const QRectF ink = InkBounds(PdfPageImage(pdf, 40));
+    QVERIFY2(ink.left() < 0.01 && ink.top() < 0.01 && ink.right() > 0.99 && ink.bottom() > 0.99,
+             qPrintable(QStringLiteral("%1,%2 - %3,%4").arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())));
+}
+
+void TestPrinting::withoutPrintServerTheErrorBoxShows_data() {
+    QTest::addColumn<QString>("what");
+    QTest::newRow("diagram") << QStringLiteral("diagram");
+    QTest::newRow("layout") << QStringLiteral("layout");
+    QTest::newRow("input data") << QStringLiteral("input data");
+}
+
+void TestPrinting::withoutPrintServerTheErrorBoxShows() {
+    QFETCH(QString, what);
+    // The print service is a socket that nobody listens on.
+    const QByteArray deadSocket = dir_.filePath(QStringLiteral("no-cupsd.sock")).toLocal8Bit();
+    cupsSetServer(deadSocket.constData());
+    WingModel model;
+    SetDefaultInputs(model);
+    auto chart = MakeChart(QSize(793, 500), QStringLiteral("Компоновка"));
+
+    bool completed = true;
+    if (what == QStringLiteral("diagram"))
+        completed = RunAction([&] { PrintDiagramChart(*chart, *FindDiagram("TForm5")); });
+    else if (what == QStringLiteral("layout"))
+        completed = RunAction([&] { PrintWingLayoutChart(*chart); });
+    else
+        completed = RunAction([&] { PrintInputData(model); });
+    cupsSetServer(nullptr);
+
+    QVERIFY(!completed);
+    QCOMPARE(failures_->count, 1);
+    QCOMPARE(failures_->caption, QStringLiteral("Расчет"));
+    QVERIFY2(failures_->text.startsWith(QStringLiteral("Служба печати недоступна")), qPrintable(failures_->text));
+    QCOMPARE(chart->height(), 500);  // the layout failed before its height was set
+}
+
+QTEST_MAIN(TestPrinting)
+#include "test_printing.moc"

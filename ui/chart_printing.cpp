@@ -1,0 +1,37 @@
+#include "ui/chart_printing.h"
+
+#include <qcustomplot.h>
+
+#include "model/failure.h"
+#include "ui/chart_page.h"
+#include "ui/print_job.h"
+
+namespace {
+const char* const PrintMarginsProperty = "printMargins";
+const QString LayoutTitle = QStringLiteral("Компоновка крыла");
+}  // namespace
+
+void SetPrintMargins(QCustomPlot& chart, const QMargins& percent) {
+    chart.setProperty(PrintMarginsProperty, QVariant::fromValue(percent));
+}
+
+QMargins PrintMargins(const QCustomPlot& chart) {
+    return chart.property(PrintMarginsProperty).value<QMargins>();
+}
+
+void PrintDiagramChart(QCustomPlot& chart, const DiagramSpec& spec) {
+    SetPrintMargins(chart, QMargins(10, spec.printTop, 5, spec.printBottom));
+    const DefaultPrinter printer = DefaultPrinter::Open();
+    printer.Print(ChartPageJob(chart, QString::fromUtf8(spec.caption), QPageLayout::Portrait));
+}
+
+void PrintWingLayoutChart(QCustomPlot& chart) {
+    SetPrintMargins(chart, QMargins(0, 0, 0, 0));
+    // The page is read in the printer's own orientation, before the job
+    // switches to landscape; a failure here leaves the chart as it was.
+    const DefaultPrinter printer = DefaultPrinter::Open();
+    const QSize page = PrintableAreaPixels(printer.page(), printer.page().orientation);
+    if (page.isEmpty()) throw Failure("Принтер не сообщил размер печатной области страницы");
+    chart.setFixedHeight(LayoutChartHeight(page.height(), page.width(), chart.width()));
+    printer.Print(ChartPageJob(chart, LayoutTitle, QPageLayout::Landscape));
+}

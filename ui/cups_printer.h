@@ -1,0 +1,35 @@
+#pragma once
+// The default print queue of the CUPS print service, through libcups: one
+// connection to the print service for one job, the queue's paper, and the
+// hand-over of a finished PDF document as the job.
+
+#include <QString>
+#include <string>
+
+#include "ui/print_job.h"
+
+struct _http_s;  // libcups' connection
+
+class CupsQueue {
+public:
+    // Connects to the print service and finds the default queue with its
+    // default paper, hardware margins, resolution and orientation. Throws
+    // Failure when the print service cannot be reached, there is no default
+    // printer, or the printer does not accept jobs.
+    CupsQueue();
+    ~CupsQueue();
+    CupsQueue(const CupsQueue&) = delete;
+    CupsQueue& operator=(const CupsQueue&) = delete;
+
+    const std::string& name() const { return name_; }
+    const PageSetup& page() const { return page_; }
+
+    // Hands the PDF file to the queue as one job titled `title`. Throws
+    // Failure with the print service's own error text when no job is created.
+    void SubmitPdf(const QString& pdfPath, const QString& title) const;
+
+private:
+    _http_s* http_ = nullptr;
+    std::string name_;
+    PageSetup page_;
+};

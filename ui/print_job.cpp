@@ -1,0 +1,98 @@
+#include "ui/print_job.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryFile>
+
+#include "model/failure.h"
+#include "ui/cups_printer.h"
+
+namespace {
+
+struct PrintRedirect {
+    QString pdfPath;
+    PageSetup page;
+};
+
+PrintRedirect& Redirect() {
+    static PrintRedirect redirect;
+    return redirect;
+}
+
+const QString ApplicationTitle = QStringLiteral("Расчет");
+
+}  // namespace
+
+QPageLayout JobPageLayout(const PageSetup& page, QPageLayout::Orientation orientation) {
+    const QMarginsF& m = page.unprintable;
+    // A landscape page is the upright sheet turned a quarter clockwise: its
+    // top edge was the sheet's left edge.
+    const QMarginsF margins = orientation == QPageLayout::Landscape
+                                  ? QMarginsF(m.bottom(), m.left(), m.top(), m.right())
+                                  : m;
+    return QPageLayout(page.paper, orientation, margins, QPageLayout::Millimeter, QMarginsF());
+}
+
+QSize PrintableAreaPixels(const PageSetup& page, QPageLayout::Orientation orientation) {
+    return JobPageLayout(page, orientation).paintRectPixels(page.resolution).size();
+}
+
+void BeginJobPainter(QPainter& painter, QPdfWriter& device) {
+    if (!painter.begin(&device)) throw Failure("Не удалось начать задание печати");
+}
+
+void RenderJobToPdf(const PrintJob& job, const PageSetup& page, const QString& pdfPath) {
+    QFile::remove(pdfPath);
+    {
+        QPdfWriter writer(pdfPath);
+        writer.setResolution(job.drawingResolution);
+        writer.setPageLayout(JobPageLayout(page, job.orientation));
+        writer.setTitle(job.title);
+        writer.setCreator(ApplicationTitle);
+        job.paint(writer);
+    }
+    // The writer completes the document when its painter ends; a document
+    // that did not reach the disk must not be handed on as a job.
+    if (QFileInfo(pdfPath).size() <= 0)
+        throw Failure(QStringLiteral("Не удалось записать файл задания печати %1").arg(pdfPath).toStdString());
+}
+
+DefaultPrinter::DefaultPrinter() = default;
+DefaultPrinter::DefaultPrinter(DefaultPrinter&&) noexcept = default;
+DefaultPrinter::~DefaultPrinter() = default;
+
+DefaultPrinter DefaultPrinter::Open() {
+    DefaultPrinter printer;
+    if (!Redirect().pdfPath.isEmpty()) {
+        printer.page_ = Redirect().page;
+        return printer;
+    }
+    printer.queue_ = std::make_unique<CupsQueue>();
+    printer.page_ = printer.queue_->page();
+    return printer;
+}
+
+void DefaultPrinter::Print(const PrintJob& job) const {
+    if (!queue_) {
+        RenderJobToPdf(job, page_, Redirect().pdfPath);
+        return;
+    }
+    // The job's document lives only as long as this call: the print service
+    // has read it when cupsPrintFile2 returns, and the temporary file object
+    // removes it on every way out, a failure included.
+    QTemporaryFile document(QDir::tempPath() + QStringLiteral("/wingloads-print-XXXXXX.pdf"));
+    if (!document.open())
+        throw Failure(QStringLiteral("Не удалось создать временный файл задания печати: %1")
+                          .arg(document.errorString())
+                          .toStdString());
+    document.close();
+    RenderJobToPdf(job, page_, document.fileName());
+    queue_->SubmitPdf(document.fileName(), job.title);
+}
+
+void RedirectPrintingForTests(const QString& pdfPath, const PageSetup& page) {
+    Redirect() = PrintRedirect{pdfPath, page};
+}
