@@ -27,12 +27,12 @@ WingModel& ComputedModel() {
 // Argument: the window, by number ("TForm3" is 3).
 void BM_DiagramBuild(benchmark::State& state) {
     const std::string name = "TForm" + std::to_string(state.range(0));
-    const DiagramSpec* spec = FindDiagram(name.c_str());
-    if (!spec) {
+    const Diagram* diagram = FindDiagram(name.c_str());
+    if (!diagram) {
         state.SkipWithError("no such diagram window");
         return;
     }
-    DiagramWindow window(*spec, ComputedModel());
+    DiagramWindow window(*diagram, ComputedModel());
     window.show();
     QApplication::processEvents();
     for (auto _ : state) {

@@ -46,8 +46,8 @@ void BM_DiagramPrintHandOff(benchmark::State& state) {
     if (!handedOver) RedirectPrintingForTests(dir.filePath(QStringLiteral("job.pdf")));
     state.SetLabel(handedOver ? "render + hand-over to the default queue"
                               : "no print service: render to PDF only");
-    const DiagramSpec& spec = *FindDiagram("TForm6");
-    for (auto _ : state) PrintDiagramChart(chart, spec);
+    const Diagram& diagram = *FindDiagram("TForm6");
+    for (auto _ : state) PrintDiagramChart(chart, diagram);
     RedirectPrintingForTests(QString());
 }
 BENCHMARK(BM_DiagramPrintHandOff)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(5);

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-const std::array<DiagramSpec, DiagramCount> Diagrams = {{
+const std::array<Diagram, DiagramCount> Diagrams = {{
     {"TForm6", "Аэродинамическая нагрузка",
      "           Аэродинамическая распределенная нагрузка", "PA,Т/м",
      "PA", "   PA   ", "AeroLoad",
@@ -105,7 +105,7 @@ const std::array<DiagramSpec, DiagramCount> Diagrams = {{
      false, 50, 0, "Button20", "Крутящий момент", 3, 2},
 }};
 
-const DiagramSpec* FindDiagram(const char* window) {
+const Diagram* FindDiagram(const char* window) {
     for (const auto& d : Diagrams)
         if (std::strcmp(d.window, window) == 0) return &d;
     return nullptr;

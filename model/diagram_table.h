@@ -10,7 +10,7 @@
 
 #include "model/wing_model.h"
 
-struct DiagramSpec {
+struct Diagram {
     const char* window;     // object name of the diagram window, "TForm3"
     const char* caption;    // window caption
     const char* title1;     // first title line, with its leading blanks
@@ -29,7 +29,7 @@ struct DiagramSpec {
 };
 
 inline constexpr int DiagramCount = 20;
-extern const std::array<DiagramSpec, DiagramCount> Diagrams;
+extern const std::array<Diagram, DiagramCount> Diagrams;
 
 // The row of a window, or nullptr.
-const DiagramSpec* FindDiagram(const char* window);
+const Diagram* FindDiagram(const char* window);

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqcustomplot-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcups2-dev cups cups-client cups-bsd printer-driver-cups-pdf
-  poppler-utils xvfb xauth fonts-dejavu-core
+  poppler-utils xvfb xauth fonts-dejavu-core fonts-dejavu-extra
 )
 
 missing=()

@@ -19,10 +19,10 @@ QMargins PrintMargins(const QCustomPlot& chart) {
     return chart.property(PrintMarginsProperty).value<QMargins>();
 }
 
-void PrintDiagramChart(QCustomPlot& chart, const DiagramSpec& spec) {
-    SetPrintMargins(chart, QMargins(10, spec.printTop, 5, spec.printBottom));
+void PrintDiagramChart(QCustomPlot& chart, const Diagram& diagram) {
+    SetPrintMargins(chart, QMargins(10, diagram.printTop, 5, diagram.printBottom));
     const DefaultPrinter printer = DefaultPrinter::Open();
-    printer.Print(ChartPageJob(chart, QString::fromUtf8(spec.caption), QPageLayout::Portrait));
+    printer.Print(ChartPageJob(chart, QString::fromUtf8(diagram.caption), QPageLayout::Portrait));
 }
 
 void PrintWingLayoutChart(QCustomPlot& chart) {

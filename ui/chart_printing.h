@@ -10,7 +10,7 @@ class QCustomPlot;
 
 // A diagram window's chart alone, stretched into its print rectangle of one
 // portrait page (left 10 %, right 5 %, top and bottom from the table).
-void PrintDiagramChart(QCustomPlot& chart, const DiagramSpec& spec);
+void PrintDiagramChart(QCustomPlot& chart, const Diagram& diagram);
 
 // The layout chart across one landscape page; sets the chart's height from
 // the printable page first, as the layout print requires.

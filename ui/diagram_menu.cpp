@@ -31,10 +31,10 @@ DiagramMenu::DiagramMenu(const WingModel& model, QWidget* parent)
 
     // One button per row of the diagram table, placed at its column and row.
     for (int row = 0; row < DiagramCount; ++row) {
-        const DiagramSpec& spec = Diagrams[static_cast<std::size_t>(row)];
-        auto* button = new MenuButton(QString::fromUtf8(spec.menuCaption), this);
-        button->setObjectName(QString::fromLatin1(spec.menuButton));
-        button->setGeometry(CellRect(spec.menuColumn, spec.menuRow));
+        const Diagram& diagram = Diagrams[static_cast<std::size_t>(row)];
+        auto* button = new MenuButton(QString::fromUtf8(diagram.menuCaption), this);
+        button->setObjectName(QString::fromLatin1(diagram.menuButton));
+        button->setGeometry(CellRect(diagram.menuColumn, diagram.menuRow));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, row] { ShowDiagram(row); });
     }

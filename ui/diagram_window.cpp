@@ -16,13 +16,13 @@
 
 namespace {
 
-bool IsWindow(const DiagramSpec& spec, const char* name) {
-    return std::strcmp(spec.window, name) == 0;
+bool IsWindow(const Diagram& diagram, const char* name) {
+    return std::strcmp(diagram.window, name) == 0;
 }
 
 // TForm20 and TForm21 have the wider chart and the narrower listing.
-bool HasWideChart(const DiagramSpec& spec) {
-    return IsWindow(spec, "TForm20") || IsWindow(spec, "TForm21");
+bool HasWideChart(const Diagram& diagram) {
+    return IsWindow(diagram, "TForm20") || IsWindow(diagram, "TForm21");
 }
 
 constexpr int ChartHeight = 305;
@@ -51,18 +51,18 @@ constexpr int ButtonTop = 315;
 
 }  // namespace
 
-DiagramWindow::DiagramWindow(const DiagramSpec& spec, const WingModel& model, QWidget* parent)
-    : QDialog(parent), spec_(spec), model_(model) {
-    setObjectName(QString::fromLatin1(spec.window));
-    setWindowTitle(QString::fromUtf8(spec.caption));
+DiagramWindow::DiagramWindow(const Diagram& diagram, const WingModel& model, QWidget* parent)
+    : QDialog(parent), diagram_(diagram), model_(model) {
+    setObjectName(QString::fromLatin1(diagram.window));
+    setWindowTitle(QString::fromUtf8(diagram.caption));
     resize(790, 377);
     move(0, 107);
 
-    const int memoWidth = HasWideChart(spec) ? 145 : 185;
+    const int memoWidth = HasWideChart(diagram) ? 145 : 185;
     const int chartWidth = 790 - 28 - memoWidth;
 
     chart_ = new QCustomPlot(this);
-    chart_->setObjectName(IsWindow(spec, "TForm11") ? QStringLiteral("chart1")
+    chart_->setObjectName(IsWindow(diagram, "TForm11") ? QStringLiteral("chart1")
                                                      : QStringLiteral("Chart1"));
     chart_->setGeometry(0, 0, chartWidth, ChartHeight);
     SetUpChart();
@@ -78,10 +78,10 @@ DiagramWindow::DiagramWindow(const DiagramSpec& spec, const WingModel& model, QW
     listingFont.setPixelSize(11);
     memo_->setFont(listingFont);
     // TForm13 and TForm17 have no creation step that empties the listing.
-    if (IsWindow(spec, "TForm13") || IsWindow(spec, "TForm17"))
+    if (IsWindow(diagram, "TForm13") || IsWindow(diagram, "TForm17"))
         memo_->setPlainText(QStringLiteral("Memo1"));
 
-    auto* build = new QPushButton(IsWindow(spec, "TForm9") ? QStringLiteral("Построить ")
+    auto* build = new QPushButton(IsWindow(diagram, "TForm9") ? QStringLiteral("Построить ")
                                                            : QStringLiteral("Построить"),
                                   this);
     build->setObjectName(QStringLiteral("Button1"));
@@ -102,11 +102,11 @@ void DiagramWindow::SetUpChart() {
 
     // Rows: title line 1, title line 2 (the vertical axis caption), the
     // plotting area, the footer "Z" (the horizontal axis caption).
-    const int titlePixels = IsWindow(spec_, "TForm3") ? 13 : 12;
-    const int footerPixels = IsWindow(spec_, "TForm5") ? 13 : 12;
-    InsertTextRow(chart, 0, QString::fromUtf8(spec_.title1), ChartFont(titlePixels), Qt::black,
+    const int titlePixels = IsWindow(diagram_, "TForm3") ? 13 : 12;
+    const int footerPixels = IsWindow(diagram_, "TForm5") ? 13 : 12;
+    InsertTextRow(chart, 0, QString::fromUtf8(diagram_.title1), ChartFont(titlePixels), Qt::black,
                   Qt::AlignLeft, "Title1");
-    InsertTextRow(chart, 1, QString::fromUtf8(spec_.title2), ChartFont(titlePixels), Qt::black,
+    InsertTextRow(chart, 1, QString::fromUtf8(diagram_.title2), ChartFont(titlePixels), Qt::black,
                   Qt::AlignLeft, "Title2");
     InsertTextRow(chart, 3, QStringLiteral("Z"), ChartFont(footerPixels, false, true), Qt::black,
                   Qt::AlignRight, "Foot");
@@ -117,20 +117,20 @@ void DiagramWindow::SetUpChart() {
     ticker->setScaleStrategy(QCPAxisTickerFixed::ssNone);
     chart.xAxis->setTicker(ticker);
     chart.xAxis->setRange(0.0, 1.0);
-    if (IsWindow(spec_, "TForm20"))
+    if (IsWindow(diagram_, "TForm20"))
         chart.xAxis->setSubTickPen(QPen(QColor(64, 0, 64)));
     chart.yAxis->setRange(0.0, 1.0);
 
-    series_ = new DiagramCurve(chart.xAxis, chart.yAxis, spec_.axisFromZero);
+    series_ = new DiagramCurve(chart.xAxis, chart.yAxis, diagram_.axisFromZero);
     series_->setObjectName(QStringLiteral("Series1"));
     series_->setPen(QPen(QBrush(Qt::black), 3.0));
     series_->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
     // Stairs: from each point horizontally to the next point's x, then
     // vertically to its value (the level of a step is its left point).
-    series_->setLineStyle(IsWindow(spec_, "TForm23") ? QCPGraph::lsStepLeft : QCPGraph::lsLine);
+    series_->setLineStyle(IsWindow(diagram_, "TForm23") ? QCPGraph::lsStepLeft : QCPGraph::lsLine);
 
     // TForm3 keeps 5 % of the chart height free above its title.
-    if (IsWindow(spec_, "TForm3")) chart.installEventFilter(this);
+    if (IsWindow(diagram_, "TForm3")) chart.installEventFilter(this);
 }
 
 bool DiagramWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -143,7 +143,7 @@ bool DiagramWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void DiagramWindow::FitValueAxis(const QVector<double>& values) {
     QCPAxis& axis = *chart_->yAxis;
-    if (spec_.axisFromZero) {
+    if (diagram_.axisFromZero) {
         // Minimum fixed at 0, maximum the largest value. A curve that lies
         // wholly at or below 0 leaves nothing to fit; the axis then shows 0..1.
         double top = 0.0;
@@ -158,7 +158,7 @@ void DiagramWindow::FitValueAxis(const QVector<double>& values) {
 
 void DiagramWindow::Button1Click() {
     const Distribution& z = model_.StationZ;
-    const Distribution& y = spec_.values(model_);
+    const Distribution& y = diagram_.values(model_);
 
     QVector<double> keys(z.begin(), z.end());
     QVector<double> values(y.begin(), y.end());
@@ -169,7 +169,7 @@ void DiagramWindow::Button1Click() {
     FitValueAxis(values);
 
     QStringList lines;
-    for (const std::string& line : ListingLines(z, spec_.label, y))
+    for (const std::string& line : ListingLines(z, diagram_.label, y))
         lines << QString::fromStdString(line);
     memo_->setPlainText(lines.join(QLatin1Char('\n')));
 
@@ -177,5 +177,5 @@ void DiagramWindow::Button1Click() {
 }
 
 void DiagramWindow::Button2Click() {
-    RunAction([this] { PrintDiagramChart(*chart_, spec_); });
+    RunAction([this] { PrintDiagramChart(*chart_, diagram_); });
 }

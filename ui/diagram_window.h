@@ -15,9 +15,9 @@ class QPlainTextEdit;
 class DiagramWindow : public QDialog {
     Q_OBJECT
 public:
-    DiagramWindow(const DiagramSpec& spec, const WingModel& model, QWidget* parent = nullptr);
+    DiagramWindow(const Diagram& diagram, const WingModel& model, QWidget* parent = nullptr);
 
-    const DiagramSpec& spec() const { return spec_; }
+    const Diagram& diagram() const { return diagram_; }
     QCustomPlot* chart() const { return chart_; }
     QCPGraph* series() const { return series_; }        // Series1
     QPlainTextEdit* listing() const { return memo_; }   // Memo1
@@ -33,7 +33,7 @@ private:
     void SetUpChart();
     void FitValueAxis(const QVector<double>& values);
 
-    const DiagramSpec& spec_;
+    const Diagram& diagram_;
     const WingModel& model_;
     QCustomPlot* chart_ = nullptr;
     QCPGraph* series_ = nullptr;

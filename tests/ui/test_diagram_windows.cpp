@@ -13,7 +13,7 @@
 #include "model/diagram_table.h"
 #include "ui/diagram_window.h"
 
-Q_DECLARE_METATYPE(const DiagramSpec*)
+Q_DECLARE_METATYPE(const Diagram*)
 
 namespace {
 
@@ -24,11 +24,11 @@ QString ExpectedLine(double z, const char* label, double value) {
     return QString::asprintf("Z  %6.3f%s%8.5f", z, label, value);
 }
 
-bool Is(const DiagramSpec& spec, const char* window) { return std::strcmp(spec.window, window) == 0; }
+bool Is(const Diagram& diagram, const char* window) { return std::strcmp(diagram.window, window) == 0; }
 
 void AddRowPerDiagram() {
-    QTest::addColumn<const DiagramSpec*>("spec");
-    for (const DiagramSpec& spec : Diagrams) QTest::newRow(spec.window) << &spec;
+    QTest::addColumn<const Diagram*>("diagram");
+    for (const Diagram& diagram : Diagrams) QTest::newRow(diagram.window) << &diagram;
 }
 
 QStringList Lines(const QPlainTextEdit& memo) {
@@ -49,12 +49,12 @@ private slots:
 
     void identity_data() { AddRowPerDiagram(); }
     void identity() {
-        QFETCH(const DiagramSpec*, spec);
-        DiagramWindow window(*spec, model_);
-        QCOMPARE(window.objectName(), QString::fromLatin1(spec->window));
-        QCOMPARE(window.windowTitle(), QString::fromUtf8(spec->caption));
+        QFETCH(const Diagram*, diagram);
+        DiagramWindow window(*diagram, model_);
+        QCOMPARE(window.objectName(), QString::fromLatin1(diagram->window));
+        QCOMPARE(window.windowTitle(), QString::fromUtf8(diagram->caption));
 
-        const QString chartName = Is(*spec, "TForm11") ? "chart1" : "Chart1";
+        const QString chartName = Is(*diagram, "TForm11") ? "chart1" : "Chart1";
         auto* chart = window.findChild<QCustomPlot*>(chartName);
         QVERIFY(chart);
         QCOMPARE(chart, window.chart());
@@ -67,11 +67,11 @@ private slots:
         auto* title2 = chart->findChild<QCPTextElement*>("Title2");
         auto* foot = chart->findChild<QCPTextElement*>("Foot");
         QVERIFY(title1 && title2 && foot);
-        QCOMPARE(title1->text(), QString::fromUtf8(spec->title1));  // leading blanks kept
-        QCOMPARE(title2->text(), QString::fromUtf8(spec->title2));
+        QCOMPARE(title1->text(), QString::fromUtf8(diagram->title1));  // leading blanks kept
+        QCOMPARE(title2->text(), QString::fromUtf8(diagram->title2));
         QCOMPARE(foot->text(), QStringLiteral("Z"));
-        QCOMPARE(title1->font().pixelSize(), Is(*spec, "TForm3") ? 13 : 12);
-        QCOMPARE(foot->font().pixelSize(), Is(*spec, "TForm5") ? 13 : 12);
+        QCOMPARE(title1->font().pixelSize(), Is(*diagram, "TForm3") ? 13 : 12);
+        QCOMPARE(foot->font().pixelSize(), Is(*diagram, "TForm5") ? 13 : 12);
         QVERIFY(foot->font().italic());
 
         // The horizontal axis is the relative span, fixed 0..1.
@@ -81,14 +81,14 @@ private slots:
         auto* memo = window.findChild<QPlainTextEdit*>("Memo1");
         QVERIFY(memo);
         QVERIFY(!memo->isReadOnly());
-        QCOMPARE(memo->width(), Is(*spec, "TForm20") || Is(*spec, "TForm21") ? 145 : 185);
-        const bool keepsMemo1 = Is(*spec, "TForm13") || Is(*spec, "TForm17");
+        QCOMPARE(memo->width(), Is(*diagram, "TForm20") || Is(*diagram, "TForm21") ? 145 : 185);
+        const bool keepsMemo1 = Is(*diagram, "TForm13") || Is(*diagram, "TForm17");
         QCOMPARE(memo->toPlainText(), keepsMemo1 ? QStringLiteral("Memo1") : QString());
 
         auto* build = window.findChild<QPushButton*>("Button1");
         auto* print = window.findChild<QPushButton*>("Button2");
         QVERIFY(build && print);
-        QCOMPARE(build->text(), Is(*spec, "TForm9") ? QStringLiteral("Построить ")
+        QCOMPARE(build->text(), Is(*diagram, "TForm9") ? QStringLiteral("Построить ")
                                                     : QStringLiteral("Построить"));
         QCOMPARE(print->text(), QStringLiteral("Печать"));
     }
@@ -97,10 +97,10 @@ private slots:
     // lists every hundredth station; pressing it again replaces both.
     void build_data() { AddRowPerDiagram(); }
     void build() {
-        QFETCH(const DiagramSpec*, spec);
-        DiagramWindow window(*spec, model_);
+        QFETCH(const Diagram*, diagram);
+        DiagramWindow window(*diagram, model_);
         auto* build = window.findChild<QPushButton*>("Button1");
-        const Distribution& values = spec->values(model_);
+        const Distribution& values = diagram->values(model_);
 
         for (int press = 0; press < 2; ++press) {
             QTest::mouseClick(build, Qt::LeftButton);
@@ -117,7 +117,7 @@ private slots:
             QCOMPARE(window.listing()->document()->blockCount(), 11);
             for (int i = 0; i < 11; ++i) {
                 const int k = 100 * i;
-                QCOMPARE(lines[i], ExpectedLine(model_.StationZ[k], spec->label, values[k]));
+                QCOMPARE(lines[i], ExpectedLine(model_.StationZ[k], diagram->label, values[k]));
             }
         }
     }
@@ -153,17 +153,17 @@ private slots:
         QFETCH(double, last);
         QFETCH(double, lower);
         QFETCH(double, upper);
-        const DiagramSpec* spec = FindDiagram(window.toLatin1().constData());
-        QVERIFY(spec);
+        const Diagram* diagram = FindDiagram(window.toLatin1().constData());
+        QVERIFY(diagram);
 
         WingModel model = model_;
-        auto& values = const_cast<Distribution&>(spec->values(model));
+        auto& values = const_cast<Distribution&>(diagram->values(model));
         for (int k = 0; k < StationCount; ++k)
             values[k] = first + (last - first) * k / (StationCount - 1);
 
-        DiagramWindow diagram(*spec, model);
-        diagram.Button1Click();
-        const QCPRange range = diagram.chart()->yAxis->range();
+        DiagramWindow shown(*diagram, model);
+        shown.Button1Click();
+        const QCPRange range = shown.chart()->yAxis->range();
         QVERIFY2(qAbs(range.lower - lower) < 1e-9, qPrintable(QString::number(range.lower)));
         QVERIFY2(qAbs(range.upper - upper) < 1e-9, qPrintable(QString::number(range.upper)));
     }

@@ -311,21 +311,21 @@ void TestPrinting::diagramFillsItsPrintRectangle_data() {
 
 void TestPrinting::diagramFillsItsPrintRectangle() {
     QFETCH(int, row);
-    const DiagramSpec& spec = Diagrams[row];
-    auto chart = MakeChart(QSize(640, 420), QString::fromUtf8(spec.title1));
-    const QString pdf = Pdf(QStringLiteral("%1.pdf").arg(QString::fromUtf8(spec.window)));
+    const Diagram& diagram = Diagrams[row];
+    auto chart = MakeChart(QSize(640, 420), QString::fromUtf8(diagram.title1));
+    const QString pdf = Pdf(QStringLiteral("%1.pdf").arg(QString::fromUtf8(diagram.window)));
     RedirectPrintingForTests(pdf);
-    QVERIFY(RunAction([&] { PrintDiagramChart(*chart, spec); }));
+    QVERIFY(RunAction([&] { PrintDiagramChart(*chart, diagram); }));
 
     const PdfPage info = PdfInfo(pdf);
     QCOMPARE(info.pages, 1);
     QVERIFY(info.size.height() > info.size.width());  // portrait
-    QCOMPARE(PrintMargins(*chart), QMargins(10, spec.printTop, 5, spec.printBottom));
+    QCOMPARE(PrintMargins(*chart), QMargins(10, diagram.printTop, 5, diagram.printBottom));
 
     const QImage page = PdfPageImage(pdf, 40);
     QVERIFY(!page.isNull());
     const QRectF ink = InkBounds(page);
-    const QRectF expected(QPointF(0.10, spec.printTop / 100.0), QPointF(0.95, 1 - spec.printBottom / 100.0));
+    const QRectF expected(QPointF(0.10, diagram.printTop / 100.0), QPointF(0.95, 1 - diagram.printBottom / 100.0));
     const double tolerance = 0.012;
     QVERIFY2(qAbs(ink.left() - expected.left()) < tolerance && qAbs(ink.right() - expected.right()) < tolerance &&
                  qAbs(ink.top() - expected.top()) < tolerance &&
@@ -342,11 +342,11 @@ void TestPrinting::diagramFillsItsPrintRectangle() {
 }
 
 void TestPrinting::diagramIsVectorOutput() {
-    const DiagramSpec& spec = *FindDiagram("TForm3");
+    const Diagram& diagram = *FindDiagram("TForm3");
     auto chart = MakeChart(QSize(640, 420), QStringLiteral("Распределенная нагрузка"));
     const QString pdf = Pdf(QStringLiteral("vector.pdf"));
     RedirectPrintingForTests(pdf);
-    QVERIFY(RunAction([&] { PrintDiagramChart(*chart, spec); }));
+    QVERIFY(RunAction([&] { PrintDiagramChart(*chart, diagram); }));
 
     // Text comes back as text, and there is no picture of the screen in it.
     QVERIFY(PdfLines(pdf).contains(QStringLiteral("Распределенная нагрузка")));
@@ -354,7 +354,7 @@ void TestPrinting::diagramIsVectorOutput() {
     QVERIFY(imageList.has_value());
     const QStringList images = imageList->split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(images.size(), 2);  // the two header lines of the list, no image
-    QVERIFY(Run(QStringLiteral("pdfinfo"), {pdf}).value_or(QString()).contains(QString::fromUtf8(spec.caption)));
+    QVERIFY(Run(QStringLiteral("pdfinfo"), {pdf}).value_or(QString()).contains(QString::fromUtf8(diagram.caption)));
 
 }
 
