@@ -1,6 +1,7 @@
 #include "ui/start_window.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QShowEvent>
@@ -58,6 +59,14 @@ StartWindow::~StartWindow() = default;
 void StartWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) CenterOnScreen(*this);
     QWidget::showEvent(event);
+}
+
+void StartWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 MainParametersDialog& StartWindow::MainParameters() {

@@ -24,6 +24,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;  // Escape closes, as the close box does
 
 private:
     MainParametersDialog& MainParameters();

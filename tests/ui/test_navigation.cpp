@@ -99,6 +99,10 @@ void TestNavigation::startWindowAlone() {
     // Only the start window is on the screen, and nothing has been read.
     QVERIFY(VisibleDialogs().isEmpty());
     QVERIFY(!QFile::exists(DataFilePath()));
+
+    // Escape closes the start window as its close box does.
+    QTest::keyClick(start_.get(), Qt::Key_Escape);
+    QVERIFY(!start_->isVisible());
 }
 
 void TestNavigation::defaultPathComputesAndGoesBack() {
