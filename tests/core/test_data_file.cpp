@@ -4,6 +4,7 @@
 // losing the previous file.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -350,17 +351,28 @@ TEST_F(DataFileTest, SaveFailingWhileWritingKeepsTheOldFile) {
 }
 
 TEST_F(DataFileTest, SaveIntoAReadOnlyDirectoryIsAccessDenied) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only directories";
     const std::string old = "previous data\r\n";
     WriteBytes(file_, old);
     ASSERT_EQ(::chmod(dir_.c_str(), 0555), 0);
-    try {
-        SaveDataFile(*Defaults(), file_.string());
-        ADD_FAILURE() << "saved";
-    } catch (const Failure& f) {
-        EXPECT_STREQ(f.what(), "File access denied");
+    // Root writes into read-only directories, so as root the save runs in a
+    // child process that has given up its privileges for an ordinary user's.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        try {
+            SaveDataFile(*Defaults(), file_.string());
+            ::_exit(2);  // saved
+        } catch (const Failure& f) {
+            ::_exit(std::string(f.what()) == "File access denied" ? 0 : 1);
+        }
     }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: another failure text, 2: saved, 3: could not drop privileges";
     EXPECT_EQ(ReadBytes(file_), old);
+    ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
 }
 
 TEST_F(DataFileTest, SavedFileGetsTheUsualPermissions) {
