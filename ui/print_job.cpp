@@ -45,7 +45,6 @@ void BeginJobPainter(QPainter& painter, QPdfWriter& device) {
 }
 
 void RenderJobToPdf(const PrintJob& job, const PageSetup& page, const QString& pdfPath) {
-    QFile::remove(pdfPath);
     {
         QPdfWriter writer(pdfPath);
         writer.setResolution(job.drawingResolution);
@@ -77,12 +76,15 @@ DefaultPrinter DefaultPrinter::Open() {
 
 void DefaultPrinter::Print(const PrintJob& job) const {
     if (!queue_) {
+        QFile::remove(Redirect().pdfPath);  // an old document must not pass for this one
         RenderJobToPdf(job, page_, Redirect().pdfPath);
         return;
     }
     // The job's document lives only as long as this call: the print service
     // has read it when cupsPrintFile2 returns, and the temporary file object
-    // removes it on every way out, a failure included.
+    // removes it on every way out, a failure included. The document is
+    // written into the file the temporary file object created exclusively,
+    // never into a name that was free for a moment.
     QTemporaryFile document(QDir::tempPath() + QStringLiteral("/wingloads-print-XXXXXX.pdf"));
     if (!document.open())
         throw Failure(QStringLiteral("Не удалось создать временный файл задания печати: %1")
