@@ -17,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+#include "compute/stages.h"
 #include "input/tanks_components_axes_dialog.h"
 #include "model/default_inputs.h"
 #include "model/diagram_table.h"
@@ -47,8 +48,12 @@ int main(int argc, char** argv) {
 
     WingModel model;
     SetDefaultInputs(model);
+    RunComputation(model);
+    // The pages carry what a user prints: a built diagram and a built layout.
     DiagramWindow diagram(*FindDiagram("TForm6"), model);
+    diagram.Button1Click();
     WingLayoutWindow layout(model);
+    layout.BuildWingLayout();
     TanksComponentsAxesDialog inputDialog(model, [] { return false; });
     diagram.show();
     layout.show();
