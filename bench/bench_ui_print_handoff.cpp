@@ -3,7 +3,9 @@
 // print service answers, only the rendering into the PDF is measured, and
 // the benchmark's label says so. The goal is half a second per press.
 //
-// Run with a print service, e.g. the queue of tests/print/cups_e2e.sh:
+// Jobs are handed over only to a print service named explicitly, e.g. the
+// private queue of tests/print/cups_e2e.sh, never to the machine's own
+// default printer:
 //   CUPS_SERVER=/path/to/cups.sock bench_ui_print_handoff
 
 #include <benchmark/benchmark.h>
@@ -21,6 +23,7 @@
 namespace {
 
 bool PrintServiceAnswers() {
+    if (!qEnvironmentVariableIsSet("CUPS_SERVER")) return false;
     try {
         DefaultPrinter::Open();
         return true;

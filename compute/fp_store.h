@@ -7,9 +7,17 @@
 // doubles, so no long double intermediate of these formulas can overflow on
 // its own; a non-finite result always comes from the operation that faulted.
 
+#include <limits>
+
 #include "model/wing_model.h"
 
 using Extended = long double;
+
+// The fault detection above needs the 64-bit-mantissa extended format with
+// its wide exponent range (x87), as on x86-64 Linux.
+static_assert(std::numeric_limits<Extended>::digits >= 64 &&
+                  std::numeric_limits<Extended>::max_exponent >= 4 * std::numeric_limits<double>::max_exponent,
+              "the load formulas need a long double wider than double");
 
 [[noreturn]] void RaiseFloatingPointFault(Extended result);
 

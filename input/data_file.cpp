@@ -61,10 +61,19 @@ public:
         if (fd_ < 0) Fail(errno);
         tempPath_.assign(name.data());
         // mkstemp creates the file for its owner only; give it the permissions
-        // a newly created file gets.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        if (::fchmod(fd_, 0666 & ~mask) != 0) Fail(errno);
+        // of the file it replaces, or those a newly created file gets. Some
+        // file systems keep fixed permissions and refuse this, which does not
+        // make the save fail.
+        struct stat old {};
+        mode_t mode = 0;
+        if (::stat(target.c_str(), &old) == 0) {
+            mode = old.st_mode & 07777;
+        } else {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            mode = 0666 & ~mask;
+        }
+        (void)::fchmod(fd_, mode);
     }
 
     PendingFile(const PendingFile&) = delete;

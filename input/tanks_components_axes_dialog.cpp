@@ -16,7 +16,7 @@
 #include "model/counts.h"
 #include "model/input_fields.h"
 #include "model/wing_model.h"
-#include "ui/chart_printing.h"
+#include "ui/input_data_printing.h"
 #include "ui/error_box.h"
 
 namespace {

@@ -11,6 +11,6 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWINGLOADS_GUI=OFF \
 cmake --build build-asan
 (cd build-asan && ctest --output-on-failure)
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWINGLOADS_GUI=ON -DWINGLOADS_BENCH=ON
 cmake --build build
 cd build && ctest --output-on-failure

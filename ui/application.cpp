@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "model/wing_model.h"
+#include "ui/application_title.h"
 #include "ui/start_window.h"
 
 namespace {
@@ -17,7 +18,7 @@ int RunApplication(int& argc, char** argv,
     // The application name is what the task bar and the error box show; the
     // window captions are left as they are (a display name would be appended
     // to each of them).
-    QApplication::setApplicationName(QStringLiteral("Расчет"));
+    QApplication::setApplicationName(ApplicationTitle());
 
     StartWindow startWindow(TheModel);
     startWindow.show();

@@ -1,5 +1,5 @@
 #pragma once
-// Printing on the default printer: the input-data report and the charts.
+// Printing the charts on the default printer.
 // Every function throws Failure when the job cannot be printed.
 
 #include <QMargins>
@@ -15,9 +15,6 @@ void PrintDiagramChart(QCustomPlot& chart, const Diagram& diagram);
 // The layout chart across one landscape page; sets the chart's height from
 // the printable page first, as the layout print requires.
 void PrintWingLayoutChart(QCustomPlot& chart);
-
-// The input-data report lines as a text device prints them.
-void PrintInputData(const WingModel& model);
 
 // The layout chart's on-screen height for a printable page PH device pixels
 // high and PW wide and a chart W screen pixels wide: ((PH × 0.3) × W) / PW,

@@ -22,6 +22,13 @@ using DestInfoPtr = std::unique_ptr<cups_dinfo_t, DestInfoDeleter>;
 // A print server that does not answer within this time counts as unreachable.
 constexpr int ConnectTimeoutMs = 10000;
 
+// A print server that accepted the connection but leaves a request unanswered
+// this long fails the job, instead of freezing the window that printed.
+double& ServiceTimeoutSeconds() {
+    static double seconds = 20.0;
+    return seconds;
+}
+
 QString LastCupsError() { return QString::fromUtf8(cupsLastErrorString()); }
 
 QString QueueName(const cups_dest_t& dest) { return QString::fromUtf8(dest.name); }
@@ -97,8 +104,13 @@ CupsQueue::CupsQueue() {
         throw Failure(QStringLiteral("Служба печати недоступна (%1): %2")
                           .arg(QString::fromUtf8(cupsServer()), LastCupsError())
                           .toStdString());
+    httpSetTimeout(http_, ServiceTimeoutSeconds(), nullptr, nullptr);
     try {
         DestPtr dest(cupsGetNamedDest(http_, nullptr, nullptr));
+        if (!dest && httpError(http_) != 0)
+            throw Failure(QStringLiteral("Служба печати не отвечает (%1): %2")
+                              .arg(QString::fromUtf8(cupsServer()), LastCupsError())
+                              .toStdString());
         if (!dest) throw Failure("Принтер по умолчанию не найден");
         CheckAcceptingJobs(*dest);
         name_ = dest->name;
@@ -130,3 +142,5 @@ void CupsQueue::SubmitPdf(const QString& pdfPath, const QString& title) const {
                       .arg(QString::fromUtf8(name_.c_str()), LastCupsError())
                       .toStdString());
 }
+
+void SetPrintServiceTimeoutForTests(double seconds) { ServiceTimeoutSeconds() = seconds; }

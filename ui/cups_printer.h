@@ -33,3 +33,6 @@ private:
     std::string name_;
     PageSetup page_;
 };
+
+// Tests shorten the time a silent print server is waited for.
+void SetPrintServiceTimeoutForTests(double seconds);

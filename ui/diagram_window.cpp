@@ -157,23 +157,27 @@ void DiagramWindow::FitValueAxis(const QVector<double>& values) {
 }
 
 void DiagramWindow::Button1Click() {
-    const Distribution& z = model_.StationZ;
-    const Distribution& y = diagram_.values(model_);
+    // The build has no failure of its own; the one error path still stands
+    // between it and the event loop.
+    RunAction([this] {
+        const Distribution& z = model_.StationZ;
+        const Distribution& y = diagram_.values(model_);
 
-    QVector<double> keys(z.begin(), z.end());
-    QVector<double> values(y.begin(), y.end());
-    // StationZ rises strictly from root to tip, so the points are already in
-    // ascending x; one bulk replace keeps them in that order, 1001 of them.
-    series_->data()->clear();
-    series_->setData(keys, values, true);
-    FitValueAxis(values);
+        QVector<double> keys(z.begin(), z.end());
+        QVector<double> values(y.begin(), y.end());
+        // StationZ rises strictly from root to tip, so the points are already
+        // in ascending x; one bulk replace keeps them in that order, 1001 of them.
+        series_->data()->clear();
+        series_->setData(keys, values, true);
+        FitValueAxis(values);
 
-    QStringList lines;
-    for (const std::string& line : ListingLines(z, diagram_.label, y))
-        lines << QString::fromStdString(line);
-    memo_->setPlainText(lines.join(QLatin1Char('\n')));
+        QStringList lines;
+        for (const std::string& line : ListingLines(z, diagram_.label, y))
+            lines << QString::fromStdString(line);
+        memo_->setPlainText(lines.join(QLatin1Char('\n')));
 
-    chart_->replot();
+        chart_->replot();
+    });
 }
 
 void DiagramWindow::Button2Click() {

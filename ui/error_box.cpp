@@ -4,13 +4,13 @@
 #include <exception>
 
 #include "model/failure.h"
+#include "ui/application_title.h"
 
 namespace {
 FailureSink& Sink() {
     static FailureSink sink;
     return sink;
 }
-const QString ApplicationTitle = QStringLiteral("Расчет");
 }  // namespace
 
 QString ErrorBoxText(const QString& failureText) {
@@ -21,10 +21,10 @@ QString ErrorBoxText(const QString& failureText) {
 void ShowFailure(const QString& failureText) {
     const QString text = ErrorBoxText(failureText);
     if (Sink()) {
-        Sink()(ApplicationTitle, text);
+        Sink()(ApplicationTitle(), text);
         return;
     }
-    QMessageBox::critical(nullptr, ApplicationTitle, text);
+    QMessageBox::critical(nullptr, ApplicationTitle(), text);
 }
 
 bool RunAction(const std::function<void()>& action) {

@@ -1,7 +1,7 @@
 #include <QStringList>
 
 #include "input/input_report.h"
-#include "ui/chart_printing.h"
+#include "ui/input_data_printing.h"
 #include "ui/print_job.h"
 #include "ui/text_device.h"
 

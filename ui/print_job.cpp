@@ -8,6 +8,7 @@
 #include <QTemporaryFile>
 
 #include "model/failure.h"
+#include "ui/application_title.h"
 #include "ui/cups_printer.h"
 
 namespace {
@@ -22,7 +23,6 @@ PrintRedirect& Redirect() {
     return redirect;
 }
 
-const QString ApplicationTitle = QStringLiteral("Расчет");
 
 }  // namespace
 
@@ -50,7 +50,7 @@ void RenderJobToPdf(const PrintJob& job, const PageSetup& page, const QString& p
         writer.setResolution(job.drawingResolution);
         writer.setPageLayout(JobPageLayout(page, job.orientation));
         writer.setTitle(job.title);
-        writer.setCreator(ApplicationTitle);
+        writer.setCreator(ApplicationTitle());
         job.paint(writer);
     }
     // The writer completes the document when its painter ends; a document

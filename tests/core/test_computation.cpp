@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "compute/integration.h"
 #include "compute/stages.h"
@@ -62,6 +63,10 @@ TEST(SpanGrid, IsAccumulatedInSteps) {
     EXPECT_EQ(m->StationZ[0], 0.0);
     EXPECT_EQ(m->StationZ[500], 0.5000000000000003);
     EXPECT_EQ(m->StationZ[1000], 1.0000000000000007);
+    // The step is 0.001 held at extended precision: a double step would give
+    // 0.010000000000000002 at station 10.
+    EXPECT_EQ(m->StationZ[9], 0.009);
+    EXPECT_EQ(m->StationZ[10], 0.009999999999999998);
 }
 
 TEST(DerivedScalars, DefaultsAndNoSweep) {
@@ -296,7 +301,7 @@ TEST(WingWeight, ScalesTheAerodynamicLoads) {
     }
 }
 
-TEST(Tanks, BoundaryToleranceAndRerunWithoutTanks) {
+TEST(Tanks, BoundaryTolerance) {
     const struct {
         double start;
         bool includesStation100;
@@ -307,13 +312,44 @@ TEST(Tanks, BoundaryToleranceAndRerunWithoutTanks) {
         RunComputation(*m);
         EXPECT_EQ(m->TankLoad[0][100] != 0.0, c.includesStation100) << c.start;
     }
+}
 
-    auto m = Computed(Defaults());
-    m->TankCount = 0;
-    RunComputation(*m);
-    for (const auto* d : {&m->TankLoad[0], &m->TankShear, &m->TankMoment, &m->TankAxisMoment})
-        for (double v : *d) ASSERT_EQ(v, 0.0);
-    EXPECT_EQ(m->TotalShear[0], m->AeroShear[0] - m->WingWeightShear[0] - m->ComponentShear[0][0]);
+// A run without tanks or components after a run with them leaves nothing of
+// theirs behind, and the totals lose exactly their part.
+TEST(Rerun, WithoutTanksOrComponentsClearsTheirDistributions) {
+    const struct {
+        const char* name;
+        int tanks, components;
+        std::vector<const Distribution* (*)(const WingModel&)> cleared;
+    } cases[] = {
+        {"no tanks", 0, 1,
+         {[](const WingModel& m) { return &m.TankLoad[0]; }, [](const WingModel& m) { return &m.TankShear; },
+          [](const WingModel& m) { return &m.TankMoment; }, [](const WingModel& m) { return &m.TankAxisMoment; }}},
+        {"no components", 2, 0,
+         {[](const WingModel& m) { return &m.ComponentShear[0]; },
+          [](const WingModel& m) { return &m.ComponentMoment[0]; },
+          [](const WingModel& m) { return &m.ComponentAxisMoment; }}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto with = Computed(Defaults());
+        auto without = std::make_unique<WingModel>(*with);
+        without->TankCount = c.tanks;
+        without->ComponentCount = c.components;
+        RunComputation(*without);
+        for (auto field : c.cleared)
+            for (double v : *field(*without)) ASSERT_EQ(v, 0.0);
+        // The part the removed group took from each total.
+        const bool tanks = c.tanks == 0;
+        for (int k : {0, 150, 250, 400, 999}) {
+            const double shear = tanks ? with->TankShear[k] : with->ComponentShear[0][k];
+            const double moment = tanks ? with->TankMoment[k] : with->ComponentMoment[0][k];
+            const double axis = tanks ? with->TankAxisMoment[k] : with->ComponentAxisMoment[k];
+            EXPECT_NEAR(without->TotalShear[k] - with->TotalShear[k], shear, 1e-12) << k;
+            EXPECT_NEAR(without->TotalMoment[k] - with->TotalMoment[k], moment, 1e-10) << k;
+            EXPECT_NEAR(without->TotalAxisMoment[k] - with->TotalAxisMoment[k], axis, 1e-10) << k;
+        }
+    }
 }
 
 TEST(Tanks, OverlapIsIntegratedOncePerCoveringTank) {
@@ -383,4 +419,63 @@ TEST(RunComputation, RepeatsExactlyAndChangesNoInput) {
     EXPECT_EQ(first->BendingMoment, second->BendingMoment);
     EXPECT_EQ(first->TwistingMoment, second->TwistingMoment);
     EXPECT_EQ(first->Circulation, second->Circulation);
+}
+
+// --- Each group's moment about the reference axis uses its own shear and line ---
+
+struct AxisGroup {
+    const char* name;
+    const Distribution& (*shear)(const WingModel&);
+    double WingModel::*root;
+    double WingModel::*tip;
+    const Distribution& (*result)(const WingModel&);
+};
+
+class AxisMoments : public testing::TestWithParam<AxisGroup> {};
+
+TEST_P(AxisMoments, FollowTheirOwnShearAndLine) {
+    const auto& g = GetParam();
+    // All lines apart, so that a group on another line or shear is seen.
+    auto base = Defaults();
+    base->PressureAxisRoot = 7, base->PressureAxisTip = 8;
+    base->WingCgAxisRoot = 9, base->WingCgAxisTip = 10;
+    base->FuelAxisRoot = 11, base->FuelAxisTip = 12;
+
+    // A line at the same distance d at root and tip: the moment is the shear times d.
+    auto level = std::make_unique<WingModel>(*base);
+    (*level).*g.root = 1.5;
+    (*level).*g.tip = 1.5;
+    RunComputation(*level);
+    for (int j : {0, 150, 300, 999})
+        EXPECT_NEAR(g.result(*level)[j], g.shear(*level)[j] * 1.5, 1e-9) << j;
+
+    // A sloping line: the last interval's force acts at the line's distance
+    // at the interval's midpoint, 1 + 2 * 0.9995 from the axis.
+    auto sloping = std::make_unique<WingModel>(*base);
+    (*sloping).*g.root = 1;
+    (*sloping).*g.tip = 3;
+    RunComputation(*sloping);
+    const double force = g.shear(*sloping)[999] - g.shear(*sloping)[1000];
+    EXPECT_NEAR(g.result(*sloping)[999], force * (1 + 2 * 0.9995), 1e-12 * std::fabs(force) + 1e-15);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, AxisMoments,
+    testing::Values(AxisGroup{"Aero", FIELD(AeroShear), &WingModel::PressureAxisRoot,
+                              &WingModel::PressureAxisTip, FIELD(AeroAxisMoment)},
+                    AxisGroup{"WingWeight", FIELD(WingWeightShear), &WingModel::WingCgAxisRoot,
+                              &WingModel::WingCgAxisTip, FIELD(WingWeightAxisMoment)},
+                    AxisGroup{"Tanks", FIELD(TankShear), &WingModel::FuelAxisRoot,
+                              &WingModel::FuelAxisTip, FIELD(TankAxisMoment)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BendingAndTwisting, StiffnessLineRunsFromRootToTip) {
+    auto m = Defaults();
+    m->StiffnessAxisRoot = 2;
+    m->StiffnessAxisTip = 5;
+    RunComputation(*m);
+    EXPECT_EQ(m->StiffnessAxisDistance[0], 2.0);
+    EXPECT_NEAR(m->StiffnessAxisDistance[500], 3.5, 1e-14);
+    EXPECT_NEAR(m->StiffnessAxisDistance[1000], 5.0, 1e-14);
+    EXPECT_NEAR(m->StiffnessAxisMoment[0], m->TotalShear[0] * 2 - m->TotalAxisMoment[0], 1e-10);
 }

@@ -375,13 +375,20 @@ TEST_F(DataFileTest, SaveIntoAReadOnlyDirectoryIsAccessDenied) {
     ASSERT_EQ(::chmod(dir_.c_str(), 0755), 0);
 }
 
-TEST_F(DataFileTest, SavedFileGetsTheUsualPermissions) {
+TEST_F(DataFileTest, SavedFileKeepsThePermissionsOfTheFileItReplaces) {
+    // A new file gets the usual permissions of the process's umask.
     const mode_t mask = ::umask(022);
     SaveDataFile(*Defaults(), file_.string());
     ::umask(mask);
     struct stat st {};
     ASSERT_EQ(::stat(file_.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0644u);
+
+    // A replaced file keeps the permissions it had.
+    ASSERT_EQ(::chmod(file_.c_str(), 0600), 0);
+    SaveDataFile(*Defaults(), file_.string());
+    ASSERT_EQ(::stat(file_.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 // pdftotext, pdftoppm, pdfimages).
 
 #include <cups/cups.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <qcustomplot.h>
 
 #include <QImage>
@@ -12,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -19,6 +23,8 @@
 #include "model/default_inputs.h"
 #include "model/diagram_table.h"
 #include "ui/chart_printing.h"
+#include "ui/input_data_printing.h"
+#include "ui/cups_printer.h"
 #include "ui/error_box.h"
 #include "ui/print_job.h"
 #include "ui/text_device.h"
@@ -439,15 +445,37 @@ void TestPrinting::layoutFillsLandscapePageAndSetsHeight() {
 
 void TestPrinting::withoutPrintServerTheErrorBoxShows_data() {
     QTest::addColumn<QString>("what");
-    QTest::newRow("diagram") << QStringLiteral("diagram");
-    QTest::newRow("layout") << QStringLiteral("layout");
-    QTest::newRow("input data") << QStringLiteral("input data");
+    QTest::addColumn<bool>("silent");  // a server that takes the connection and never answers
+    QTest::addColumn<QString>("text");
+    const QString gone = QStringLiteral("Служба печати недоступна");
+    const QString silent = QStringLiteral("Служба печати не отвечает");
+    QTest::newRow("diagram") << QStringLiteral("diagram") << false << gone;
+    QTest::newRow("layout") << QStringLiteral("layout") << false << gone;
+    QTest::newRow("input data") << QStringLiteral("input data") << false << gone;
+    QTest::newRow("diagram, silent server") << QStringLiteral("diagram") << true << silent;
+    QTest::newRow("layout, silent server") << QStringLiteral("layout") << true << silent;
 }
 
 void TestPrinting::withoutPrintServerTheErrorBoxShows() {
     QFETCH(QString, what);
-    // The print service is a socket that nobody listens on.
+    QFETCH(bool, silent);
+    QFETCH(QString, text);
+    // The print service is a socket that nobody listens on, or one whose
+    // connections wait in its backlog and are never answered.
     const QByteArray deadSocket = dir_.filePath(QStringLiteral("no-cupsd.sock")).toLocal8Bit();
+    QFile::remove(QString::fromLocal8Bit(deadSocket));
+    int listener = -1;
+    if (silent) {
+        listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(listener >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(deadSocket.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, deadSocket.constData(), size_t(deadSocket.size()));
+        QVERIFY(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
+        QVERIFY(::listen(listener, 8) == 0);
+        SetPrintServiceTimeoutForTests(1.0);
+    }
     cupsSetServer(deadSocket.constData());
     WingModel model;
     SetDefaultInputs(model);
@@ -461,11 +489,13 @@ void TestPrinting::withoutPrintServerTheErrorBoxShows() {
     else
         completed = RunAction([&] { PrintInputData(model); });
     cupsSetServer(nullptr);
+    if (listener >= 0) ::close(listener);
+    SetPrintServiceTimeoutForTests(20.0);
 
     QVERIFY(!completed);
     QCOMPARE(failures_->count, 1);
     QCOMPARE(failures_->caption, QStringLiteral("Расчет"));
-    QVERIFY2(failures_->text.startsWith(QStringLiteral("Служба печати недоступна")), qPrintable(failures_->text));
+    QVERIFY2(failures_->text.startsWith(text), qPrintable(failures_->text));
     QCOMPARE(chart->height(), 500);  // the layout failed before its height was set
 }
 
