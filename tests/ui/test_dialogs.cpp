@@ -9,12 +9,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "input/circulation_dialog.h"
+#include "input/conversions.h"
 #include "input/data_file.h"
 #include "input/main_parameters_dialog.h"
 #include "input/tanks_components_axes_dialog.h"
@@ -78,6 +82,124 @@ QStringList TabOrder(QWidget& dialog, const QString& first, int count) {
     return names;
 }
 
+// One edit field of a dialog, the model field it stands for, and a text that
+// no other edit of the same dialog holds (nor its default text), so a field
+// wired to the wrong slot of the model shows up by name.
+struct EditField {
+    const char* edit;
+    const char* field;
+    double& (*number)(WingModel&);
+    std::int32_t& (*count)(WingModel&);
+    const char* text;
+};
+
+#define NUMBER_EDIT(edit, member, text) \
+    EditField { edit, #member, [](WingModel& m) -> double& { return m.member; }, nullptr, text }
+#define COUNT_EDIT(edit, member, text) \
+    EditField { edit, #member, nullptr, [](WingModel& m) -> std::int32_t& { return m.member; }, text }
+
+// The fields of each dialog as its field table gives them, written out here
+// rather than taken from the dialogs or from InputFields.
+const std::vector<EditField>& EditFieldsOf(const QString& dialog) {
+    static const std::vector<EditField> main = {
+        NUMBER_EDIT("Edit120", RootChord, "5.01"),
+        NUMBER_EDIT("Edit121", TipChord, "1.02"),
+        NUMBER_EDIT("Edit122", Span, "30.03"),
+        NUMBER_EDIT("Edit123", SafetyFactor, "1.04"),
+        NUMBER_EDIT("Edit124", TakeoffWeight, "40.05"),
+        NUMBER_EDIT("Edit125", LoadFactor, "2.06"),
+        NUMBER_EDIT("Edit126", SweepAngle, "9.07"),
+        NUMBER_EDIT("Edit127", RootThickness, "0.108"),
+        NUMBER_EDIT("Edit128", TipThickness, "0.109"),
+        NUMBER_EDIT("Edit129", WingWeight, "3.1"),
+        COUNT_EDIT("Edit130", TankCount, "3"),
+        NUMBER_EDIT("Edit131", FuelDensity, "0.811"),
+    };
+    static const std::vector<EditField> circulation = {
+        NUMBER_EDIT("Edit200", Circulation[0], "1.411"),
+        NUMBER_EDIT("Edit201", Circulation[100], "1.322"),
+        NUMBER_EDIT("Edit202", Circulation[200], "1.233"),
+        NUMBER_EDIT("Edit203", Circulation[300], "1.144"),
+        NUMBER_EDIT("Edit204", Circulation[400], "1.055"),
+        NUMBER_EDIT("Edit205", Circulation[500], "0.966"),
+        NUMBER_EDIT("Edit206", Circulation[600], "0.877"),
+        NUMBER_EDIT("Edit207", Circulation[700], "0.788"),
+        NUMBER_EDIT("Edit208", Circulation[800], "0.699"),
+        NUMBER_EDIT("Edit209", Circulation[900], "0.511"),
+        NUMBER_EDIT("Edit210", Circulation[950], "0.422"),
+    };
+    static const std::vector<EditField> tanks = {
+        NUMBER_EDIT("Edit1", TankStart[0], "0.11"),
+        NUMBER_EDIT("Edit2", TankStart[1], "0.31"),
+        NUMBER_EDIT("Edit27", TankStart[2], "0.51"),
+        NUMBER_EDIT("Edit29", TankStart[3], "0.71"),
+        NUMBER_EDIT("Edit3", TankEnd[0], "0.21"),
+        NUMBER_EDIT("Edit4", TankEnd[1], "0.42"),
+        NUMBER_EDIT("Edit28", TankEnd[2], "0.62"),
+        NUMBER_EDIT("Edit30", TankEnd[3], "0.82"),
+        NUMBER_EDIT("Edit5", TankStartChord[0], "2.61"),
+        NUMBER_EDIT("Edit6", TankStartChord[1], "2.22"),
+        NUMBER_EDIT("Edit31", TankStartChord[2], "1.93"),
+        NUMBER_EDIT("Edit32", TankStartChord[3], "1.74"),
+        NUMBER_EDIT("Edit7", TankEndChord[0], "2.45"),
+        NUMBER_EDIT("Edit8", TankEndChord[1], "1.56"),
+        NUMBER_EDIT("Edit33", TankEndChord[2], "1.47"),
+        NUMBER_EDIT("Edit34", TankEndChord[3], "1.38"),
+        NUMBER_EDIT("Edit9", FuelAxisRoot, "2.63"),
+        NUMBER_EDIT("Edit10", FuelAxisTip, "4.19"),
+        COUNT_EDIT("Edit11", ComponentCount, "3"),
+        NUMBER_EDIT("Edit12", ComponentWeight[0], "0.91"),
+        NUMBER_EDIT("Edit13", ComponentWeight[1], "0.44"),
+        NUMBER_EDIT("Edit24", ComponentWeight[2], "0.33"),
+        NUMBER_EDIT("Edit35", ComponentWeight[3], "0.29"),
+        NUMBER_EDIT("Edit36", ComponentWeight[4], "0.17"),
+        NUMBER_EDIT("Edit14", ComponentZ[0], "0.24"),
+        NUMBER_EDIT("Edit15", ComponentZ[1], "0.35"),
+        NUMBER_EDIT("Edit25", ComponentZ[2], "0.45"),
+        NUMBER_EDIT("Edit37", ComponentZ[3], "0.55"),
+        NUMBER_EDIT("Edit38", ComponentZ[4], "0.65"),
+        NUMBER_EDIT("Edit16", ComponentAxisDistance[0], "-0.86"),
+        NUMBER_EDIT("Edit17", ComponentAxisDistance[1], "-0.77"),
+        NUMBER_EDIT("Edit26", ComponentAxisDistance[2], "0.66"),
+        NUMBER_EDIT("Edit39", ComponentAxisDistance[3], "-0.55"),
+        NUMBER_EDIT("Edit40", ComponentAxisDistance[4], "0.99"),
+        NUMBER_EDIT("Edit18", PressureAxisRoot, "1.71"),
+        NUMBER_EDIT("Edit19", PressureAxisTip, "3.85"),
+        NUMBER_EDIT("Edit20", StiffnessAxisRoot, "2.39"),
+        NUMBER_EDIT("Edit21", StiffnessAxisTip, "4.11"),
+        NUMBER_EDIT("Edit22", WingCgAxisRoot, "2.19"),
+        NUMBER_EDIT("Edit23", WingCgAxisTip, "3.99"),
+    };
+    if (dialog == "TNagr") return main;
+    if (dialog == "TForm1") return circulation;
+    return tanks;
+}
+
+#undef NUMBER_EDIT
+#undef COUNT_EDIT
+
+// The dialog of the given object name; its next window only counts openings.
+std::unique_ptr<QDialog> MakeDialog(const QString& dialog, WingModel& model, int& opened) {
+    if (dialog == "TNagr")
+        return std::make_unique<MainParametersDialog>(model, [&opened] { ++opened; });
+    if (dialog == "TForm1")
+        return std::make_unique<CirculationDialog>(model, [&opened] { ++opened; });
+    return std::make_unique<TanksComponentsAxesDialog>(model, [&opened] {
+        ++opened;
+        return false;
+    });
+}
+
+// Fills the dialog from the model, as the start window does after a load.
+void ShowFromModel(QDialog& window) {
+    if (auto* main = qobject_cast<MainParametersDialog*>(&window))
+        main->ShowMainParameters();
+    else if (auto* circulation = qobject_cast<CirculationDialog*>(&window))
+        circulation->ShowCirculation();
+    else if (auto* tanks = qobject_cast<TanksComponentsAxesDialog*>(&window))
+        tanks->ShowTanksComponentsAxes();
+}
+
 }  // namespace
 
 class TestDialogs : public QObject {
@@ -103,12 +225,19 @@ private slots:
     void tanksShowFilledSlots();
     void tanksHintsAndMenu();
 
+    void everyEditStoresItsOwnField_data();
+    void everyEditStoresItsOwnField();
+    void everyEditShowsItsOwnField_data();
+    void everyEditShowsItsOwnField();
+
     void tabOrder_data();
     void tabOrder();
     void enterPressesOkEscapeCloses_data();
     void enterPressesOkEscapeCloses();
 
 private:
+    static void AddDialogRows();
+
     QTemporaryDir dir_;
     QStringList errors_;
 };
@@ -376,6 +505,101 @@ void TestDialogs::tanksHintsAndMenu() {
     QCOMPARE(print->actions().size(), 1);
     QCOMPARE(print->actions().front()->text(), QStringLiteral("Печать исходных данных"));
     QCOMPARE(print->actions().front()->objectName(), QStringLiteral("PrintInputDataAction"));
+}
+
+void TestDialogs::AddDialogRows() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("ok");       // the OK button
+    QTest::addColumn<int>("fieldCount");  // edit fields of the dialog
+    QTest::newRow("TNagr") << "TNagr" << "BitBtn1" << MainFields;
+    QTest::newRow("TForm1") << "TForm1" << "BitBtn1" << CirculationFields;
+    QTest::newRow("TForm2") << "TForm2" << "Button1" << int(TanksComponentsAxesDialog::FieldCount);
+}
+
+void TestDialogs::everyEditStoresItsOwnField_data() { AddDialogRows(); }
+
+void TestDialogs::everyEditStoresItsOwnField() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, ok);
+    QFETCH(int, fieldCount);
+    const std::vector<EditField>& fields = EditFieldsOf(dialog);
+    QCOMPARE(int(fields.size()), fieldCount);
+
+    // The inputs of the first two dialogs as their defaults give them, so the
+    // third dialog's OK computes; each dialog's own fields are overwritten.
+    auto model = SentinelModel();
+    WingModel& defaults = Defaults();
+    for (int i = 0; i < FirstTankField; ++i) {
+        const InputField& field = InputFields[static_cast<std::size_t>(i)];
+        if (field.count)
+            field.count(*model) = field.count(defaults);
+        else
+            field.number(*model) = field.number(defaults);
+    }
+    model->Circulation = defaults.Circulation;
+
+    int opened = 0;
+    std::unique_ptr<QDialog> window = MakeDialog(dialog, *model, opened);
+    QCOMPARE(window->objectName(), dialog);
+    QCOMPARE(int(window->findChildren<QLineEdit*>().size()), fieldCount);
+    QSet<QString> texts;
+    for (const EditField& f : fields) {
+        QLineEdit* edit = Edit(*window, QString::fromLatin1(f.edit));
+        QVERIFY2(edit, f.edit);
+        edit->setText(QString::fromLatin1(f.text));
+        texts.insert(QString::fromLatin1(f.text));
+    }
+    QCOMPARE(int(texts.size()), fieldCount);  // every text tells its edit apart
+
+    auto* button = window->findChild<QAbstractButton*>(ok);
+    QVERIFY(button);
+    button->click();
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
+    QCOMPARE(opened, 1);
+
+    for (const EditField& f : fields) {
+        const QString text = QString::fromLatin1(f.text);
+        const double stored = f.count ? double(f.count(*model)) : f.number(*model);
+        const double typed = f.count ? double(text.toInt()) : text.toDouble();
+        QVERIFY2(stored == typed, qPrintable(QStringLiteral("%1 -> %2 holds %3, typed %4")
+                                                 .arg(QString::fromLatin1(f.edit),
+                                                      QString::fromLatin1(f.field))
+                                                 .arg(stored)
+                                                 .arg(text)));
+    }
+}
+
+void TestDialogs::everyEditShowsItsOwnField_data() { AddDialogRows(); }
+
+void TestDialogs::everyEditShowsItsOwnField() {
+    QFETCH(QString, dialog);
+    QFETCH(int, fieldCount);
+    const std::vector<EditField>& fields = EditFieldsOf(dialog);
+    QCOMPARE(int(fields.size()), fieldCount);
+
+    WingModel model;  // every other field, and every other station, holds 0
+    for (const EditField& f : fields) {
+        const QString text = QString::fromLatin1(f.text);
+        if (f.count)
+            f.count(model) = text.toInt();
+        else
+            f.number(model) = text.toDouble();
+    }
+    int opened = 0;
+    std::unique_ptr<QDialog> window = MakeDialog(dialog, model, opened);
+    QCOMPARE(window->objectName(), dialog);
+    ShowFromModel(*window);
+    for (const EditField& f : fields) {
+        QLineEdit* edit = Edit(*window, QString::fromLatin1(f.edit));
+        QVERIFY2(edit, f.edit);
+        const QString expected = QString::fromStdString(f.count ? FormatCount(f.count(model))
+                                                                : FormatFixed(f.number(model)));
+        QVERIFY2(edit->text() == expected,
+                 qPrintable(QStringLiteral("%1 shows «%2», %3 is «%4»")
+                                .arg(QString::fromLatin1(f.edit), edit->text(),
+                                     QString::fromLatin1(f.field), expected)));
+    }
+    QCOMPARE(opened, 0);  // showing opens nothing
 }
 
 void TestDialogs::tabOrder_data() {

@@ -39,6 +39,8 @@ private slots:
     void missingDataFileStaysAtStart();
     void dataFileFillsTheDialogs();
     void menuOpensKeptWindows();
+    void layoutFaultKeepsTheMenu_data();
+    void layoutFaultKeepsTheMenu();
 
 private:
     QPushButton* StartButton(const char* name) {
@@ -49,6 +51,11 @@ private:
         for (QDialog* dialog : start_->findChildren<QDialog*>())
             if (dialog->isVisible()) names << dialog->objectName();
         return names;
+    }
+    static bool LayoutWindowVisible() {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (widget->objectName() == QStringLiteral("TForm24") && widget->isVisible()) return true;
+        return false;
     }
     QString DataFilePath() const { return QDir::current().filePath(QString::fromUtf8(DataFileName)); }
 
@@ -404,6 +411,58 @@ void TestNavigation::menuOpensKeptWindows() {
     QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
     QVERIFY(firstShowing);
     QCOMPARE(secondShowing, firstShowing);  // the same window, kept
+}
+
+void TestNavigation::layoutFaultKeepsTheMenu_data() {
+    QTest::addColumn<QStringList>("edits");  // fields of TForm2 given a text
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("error");
+
+    // Tank 1 starts and ends at 0.1005, halfway between two stations: no
+    // station lies in it, so the computation passes, but the spar axes of the
+    // layout divide by its zero length.
+    QTest::newRow("tank 1 of zero length")
+        << QStringList{"Edit1", "Edit3"} << QStringList{"0.1005", "0.1005"}
+        << "Floating point division by zero.";
+    // With no width at either end the front wall's offset is 0 as well: 0 / 0.
+    QTest::newRow("tank 1 of zero length and width")
+        << QStringList{"Edit1", "Edit3", "Edit5", "Edit7"}
+        << QStringList{"0.1005", "0.1005", "0", "0"} << "Invalid floating point operation.";
+}
+
+void TestNavigation::layoutFaultKeepsTheMenu() {
+    QFETCH(QStringList, edits);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, error);
+    QCOMPARE(edits.size(), texts.size());
+
+    QStringList errorsAtMenu{"(menu not reached)"};
+    bool menuStayed = false;
+    bool layoutShown = true;
+    ModalScript script;
+    script.Then("TNagr", [](QWidget& w) { Click(w, "BitBtn1"); })
+        .Then("TForm1", [](QWidget& w) { Click(w, "BitBtn1"); })
+        .Then("TForm2", [&](QWidget& w) {
+            for (int i = 0; i < edits.size(); ++i) SetText(w, edits[i].toLatin1().constData(), texts[i]);
+            Click(w, "Button1");
+        })
+        .Then("TForm4", [&](QWidget& w) {
+            errorsAtMenu = errors_;  // the computation passed
+            Click(w, "Button22");   // the build fails: returns here with no layout
+            layoutShown = LayoutWindowVisible();
+            menuStayed = QApplication::activeModalWidget() == &w && w.isVisible();
+            Click(w, "Button21");
+        });
+    script.Start();
+    StartButton("Button1")->click();
+    QVERIFY2(script.Done(), qPrintable(script.Errors()));
+    QCOMPARE(errorsAtMenu, QStringList{});
+    QCOMPARE(errors_, QStringList{error});
+    QVERIFY(!layoutShown);
+    QVERIFY(menuStayed);
+    QCOMPARE(model_->TankStart[0], 0.1005);
+    QCOMPARE(model_->TankEnd[0], 0.1005);
+    QVERIFY(VisibleDialogs().isEmpty());
 }
 
 QTEST_MAIN(TestNavigation)
