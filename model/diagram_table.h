@@ -1,6 +1,9 @@
 #pragma once
-// The twenty spanwise distributions that have a diagram window, in the order
-// of the record: the window's name, texts and chart settings, the menu button
+// The twenty spanwise distributions that have a diagram window, load group by
+// load group (aerodynamic, wing weight, tanks, components, resultants, axis
+// moments, bending and twisting; within a group load, shear, moment), which
+// is also the column order of the command-line program's CSV: the window's
+// name, texts and chart settings, the menu button
 // that opens it, and the distribution it plots and lists. The windows, the
 // menu, the chart printing and the command-line listing all read this table;
 // the window-specific chart settings that only one or two windows have are

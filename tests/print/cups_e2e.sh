@@ -111,14 +111,19 @@ is_landscape() {
 }
 
 # 1. Three presses, three jobs, three PDFs.
-"$DRIVER" print || fail "the driver reported an error box while printing"
+timeout 60 "$DRIVER" print || fail "the driver reported an error box while printing"
+# Done when the queue has no job left to complete and the three PDFs are
+# there (cups-pdf writes each before the job completes); at most 20 s.
 for _ in $(seq 200); do
-  [ "$(find "$WORK/out" -name '*.pdf' -size +0 | wc -l)" -ge 3 ] && break
+  if [ -z "$(lpstat -W not-completed -o "$QUEUE" 2>/dev/null)" ] &&
+     [ "$(find "$WORK/out" -name '*.pdf' -size +0 | wc -l)" -ge 3 ]; then
+    break
+  fi
   sleep 0.1
 done
 mapfile -t PDFS < <(find "$WORK/out" -name '*.pdf' -size +0)
 [ "${#PDFS[@]}" = 3 ] || fail "expected 3 PDFs from cups-pdf, found ${#PDFS[@]}: $(ls "$WORK/out")"
-sleep 0.5   # cups-pdf writes the file before it renames it into place
+[ -z "$(lpstat -W not-completed -o "$QUEUE" 2>/dev/null)" ] || fail "jobs still not completed after 20 s"
 
 portrait=0 landscape=0 report=0
 for pdf in "${PDFS[@]}"; do
@@ -149,7 +154,7 @@ done
 
 # 2. A queue that refuses jobs: each press shows the error box.
 cupsreject -r "test of a refusing queue" "$QUEUE" || fail "cupsreject failed"
-out=$("$DRIVER" fail before-job) || fail "no error box for a queue that refuses jobs: $out"
+out=$(timeout 60 "$DRIVER" fail before-job) || fail "no error box for a queue that refuses jobs: $out"
 echo "$out"
 grep -q "не принимает задания" <<<"$out" || fail "the error box does not say that the printer refuses jobs"
 cupsaccept "$QUEUE"
@@ -157,13 +162,13 @@ cupsaccept "$QUEUE"
 # 3. A queue that accepts jobs but denies this user: the job is rendered,
 #    handed over and refused; the error box gives the print service's text.
 lpadmin -p "$QUEUE" -u deny:root || fail "lpadmin could not deny the user"
-out=$("$DRIVER" fail) || fail "no error box for a job the print service refuses: $out"
+out=$(timeout 60 "$DRIVER" fail) || fail "no error box for a job the print service refuses: $out"
 echo "$out"
 grep -q "не принял задание" <<<"$out" || fail "the error box does not say that the job was refused"
 lpadmin -p "$QUEUE" -u allow:all
 
 # 4. No print server at all.
-out=$(CUPS_SERVER=$WORK/no-such-cupsd.sock "$DRIVER" fail before-job) || fail "no error box without a print server: $out"
+out=$(CUPS_SERVER=$WORK/no-such-cupsd.sock timeout 60 "$DRIVER" fail before-job) || fail "no error box without a print server: $out"
 echo "$out"
 grep -q "Служба печати недоступна" <<<"$out" || fail "the error box does not say that the print service is missing"
 
