@@ -19,6 +19,8 @@ const char* const DataFileName = " Файл_данных.txt";
 
 namespace {
 
+constexpr std::size_t MaxDataFileBytes = 1 << 20;
+
 // The text the error box shows for a failed save step.
 std::string SaveFailureText(int error) {
     switch (error) {
@@ -138,6 +140,10 @@ public:
             }
             if (got == 0) break;
             text.append(buffer, static_cast<std::size_t>(got));
+            // A data file is about 1.5 KB; a file this large is no data file
+            // (or a device that never ends), and reading on would never stop.
+            if (text.size() > MaxDataFileBytes)
+                throw Failure("Файл данных слишком велик (больше 1 МБ)");
         }
         return text;
     }

@@ -301,6 +301,19 @@ TEST_F(DataFileTest, MissingFileIsNotFoundAndChangesNothing) {
     }
 }
 
+TEST_F(DataFileTest, EndlessSourceIsRefusedAndChangesNothing) {
+    // A device that never ends (or a huge file) is no data file; reading it
+    // must stop rather than fill the memory.
+    auto m = Sentinels();
+    try {
+        LoadDataFile(*m, "/dev/zero");
+        ADD_FAILURE() << "loaded";
+    } catch (const Failure& f) {
+        EXPECT_STREQ(f.what(), "Файл данных слишком велик (больше 1 МБ)");
+    }
+    ExpectLoadedUpTo(*m, 0);
+}
+
 TEST_F(DataFileTest, SaveOverADirectoryFailsAndLeavesNoTemporaryFile) {
     fs::create_directory(file_);
     WriteBytes(file_ / "inside", "kept");
