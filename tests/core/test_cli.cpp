@@ -136,3 +136,17 @@ TEST(Cli, FailuresGoToStandardErrorWithStatusOne) {
     }
     std::filesystem::remove_all(dir);
 }
+
+// Every distribution of the default wing, byte for byte, as the command-line
+// program writes it. Any change of operation order or of rounding anywhere in
+// the computation shows here. When a change of results is intended, write the
+// fixture anew with
+//   build/wingloads-cli examples/default-wing.txt > tests/fixtures/default-wing-distributions.csv
+// and say in the commit which results changed and why.
+TEST(CliGolden, DefaultWingDistributionsAreByteForByteTheFixture) {
+    const CliRun run = RunCli({std::string(WINGLOADS_EXAMPLES) + "/default-wing.txt"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string golden = ReadAll(std::string(WINGLOADS_FIXTURES) + "/default-wing-distributions.csv");
+    ASSERT_FALSE(golden.empty());
+    EXPECT_TRUE(run.out == golden) << "the CSV differs from tests/fixtures/default-wing-distributions.csv";
+}
