@@ -35,22 +35,27 @@ void ComputeTankLoads(WingModel& m) {
             load[k] = Store(((thickness * chord) * width) * fuelFactor);
         }
     }
+    // Row 0 becomes the total that diagram PB shows; tank 0's own load is
+    // kept aside for its shear.
+    const Distribution firstTankLoad = m.TankLoad[0];
     for (int t = 1; t < m.TankCount; ++t)
         for (int k = 0; k < StationCount; ++k)
             m.TankLoad[0][k] = Store(Extended(m.TankLoad[0][k]) + m.TankLoad[t][k]);
 
-    // Only the intervals inside a tank carry its fuel, so the load at a tank's
-    // end station is never spread onto the empty interval beyond it. The total
-    // load of row 0 is integrated once for every tank that covers the interval.
+    // Each tank's shear integrates its own load over its own intervals, so no
+    // fuel is counted twice: where tanks overlap, or at a station two tanks
+    // share, each tank takes only its own fuel. The load at a tank's end
+    // station is never spread onto the interval beyond it. For tanks that
+    // neither overlap nor touch, a tank's own load equals the total there.
     Increments shearIncrement{};
-    const auto& total = m.TankLoad[0];
     for (int i = 0; i < IntervalCount; ++i) {
         Extended sum = 0;
         for (int t = 0; t < m.TankCount; ++t) {
             const Extended start = m.TankStart[t], end = m.TankEnd[t];
             if (!(start - TankTolerance <= z[i] && z[i] < end - TankTolerance)) continue;
+            const Distribution& own = t == 0 ? firstTankLoad : m.TankLoad[t];
             const double tankIncrement =
-                Store(((Extended(total[i]) + total[i + 1]) * (Extended(z[i + 1]) - z[i])) * m.Span / 4);
+                Store(((Extended(own[i]) + own[i + 1]) * (Extended(z[i + 1]) - z[i])) * m.Span / 4);
             sum = Store(sum + tankIncrement);
         }
         shearIncrement[i] = Store(sum);

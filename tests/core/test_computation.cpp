@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -352,7 +354,9 @@ TEST(Rerun, WithoutTanksOrComponentsClearsTheirDistributions) {
     }
 }
 
-TEST(Tanks, OverlapIsIntegratedOncePerCoveringTank) {
+TEST(Tanks, OverlappingTanksEachIntegrateTheirOwnFuel) {
+    // The same tank twice: the total load is doubled, and so is the shear,
+    // because each tank integrates only its own load.
     auto m = Defaults();
     m->TankCount = 2;
     m->TankStart = {0.1, 0.1, 0, 0};
@@ -364,9 +368,74 @@ TEST(Tanks, OverlapIsIntegratedOncePerCoveringTank) {
     single->TankCount = 1;
     RunComputation(*single);
     EXPECT_NEAR(m->TankLoad[0][150], 2 * single->TankLoad[0][150], 1e-12);
-    // The doubled load integrated twice over the same intervals.
-    EXPECT_NEAR(m->TankShear[0], 4 * single->TankShear[0], 1e-10);
+    EXPECT_NEAR(m->TankShear[0], 2 * single->TankShear[0], 1e-12);
+    EXPECT_NEAR(m->TankMoment[0], 2 * single->TankMoment[0], 1e-10);
 }
+
+// --- Fuel of a wing of constant section against closed-form values ---
+//
+// With equal root and tip chords and thicknesses and tanks of constant width
+// on the 0.001 grid, tank t carries w_t = thickness * chord * width_t *
+// density * safety factor * load factor per metre. The shear at z is the
+// weight of the fuel outboard of z and the moment its moment about z; the
+// trapezoid rule is exact for both, so they hold to rounding wherever the
+// tanks lie, overlapping, touching or apart.
+
+struct FuelCase {
+    const char* name;
+    int count;
+    std::array<double, MaxTanks> start, end, width;
+};
+
+void PrintTo(const FuelCase& c, std::ostream* os) { *os << c.name; }
+
+class ConstantSectionFuel : public testing::TestWithParam<FuelCase> {};
+
+TEST_P(ConstantSectionFuel, ShearAndMomentAreTheFuelsWeightAndItsMoment) {
+    const FuelCase& c = GetParam();
+    auto m = Defaults();
+    m->RootChord = m->TipChord = 3;
+    m->RootThickness = m->TipThickness = 0.15;
+    m->TankCount = c.count;
+    m->TankStart = c.start;
+    m->TankEnd = c.end;
+    m->TankStartChord = m->TankEndChord = c.width;
+    RunComputation(*m);
+
+    const double factors = 1.5 * 0.77 * 3, halfSpan = 37.0 / 2;
+    const double rootShear = [&] {
+        double weight = 0;
+        for (int t = 0; t < c.count; ++t) weight += 0.15 * 3 * c.width[t] * factors * (c.end[t] - c.start[t]) * halfSpan;
+        return weight;
+    }();
+    for (int k = 0; k < StationCount; ++k) {
+        const double z = m->StationZ[k];
+        double load = 0, shear = 0, moment = 0;
+        for (int t = 0; t < c.count; ++t) {
+            const double w = 0.15 * 3 * c.width[t] * factors;
+            if (c.start[t] - 1e-5 <= z && z <= c.end[t] + 1e-5) load += w;
+            if (z >= c.end[t]) continue;
+            const double from = std::max(c.start[t], z);
+            shear += w * (c.end[t] - from) * halfSpan;
+            moment += w * ((c.end[t] - z) * (c.end[t] - z) - (from - z) * (from - z)) / 2 * halfSpan * halfSpan;
+        }
+        // Row 0 of the load is still the total of all tanks.
+        ASSERT_NEAR(m->TankLoad[0][k], load, 1e-12 * load) << "station " << k;
+        ASSERT_NEAR(m->TankShear[k], shear, 1e-12 * rootShear) << "station " << k;
+        ASSERT_NEAR(m->TankMoment[k], moment, 1e-12 * rootShear * halfSpan) << "station " << k;
+    }
+    EXPECT_NEAR(m->TankShear[0], rootShear, 1e-12 * rootShear);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tanks, ConstantSectionFuel,
+    testing::Values(FuelCase{"Overlapping", 2, {0.2, 0.4}, {0.5, 0.6}, {2, 1}},
+                    FuelCase{"Touching", 2, {0.2, 0.35}, {0.35, 0.5}, {2, 1}},
+                    FuelCase{"Apart", 2, {0.1, 0.3}, {0.2, 0.65}, {2, 1}},
+                    // Tank 1 lies inside tank 0, tank 2 touches both tank 1 and
+                    // tank 3, and tank 3 reaches the tip.
+                    FuelCase{"FourTanks", 4, {0.1, 0.2, 0.3, 0.5}, {0.4, 0.3, 0.5, 1.0}, {2, 1, 0.5, 1.5}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Components, OffGridComponentAndFiveComponents) {
     // Station 251 lies 0.00005 outboard of it: inside the shear's 1e-4, outside the
