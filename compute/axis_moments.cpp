@@ -1,12 +1,9 @@
+#include "compute/component_reach.h"
 #include "compute/fp_store.h"
 #include "compute/integration.h"
 #include "compute/stages.h"
 
 namespace {
-
-// A component's weight counts about the reference axis at the stations
-// strictly inboard of it plus 1e-5 (tighter than its shear's 1e-4).
-constexpr Extended ComponentAxisTolerance = 0.00001L;
 
 // Moment about the reference axis of the part of the wing outboard of each
 // station: the drop of the shear over an interval is the force there, acting
@@ -40,7 +37,7 @@ void ComputeAxisMoments(WingModel& m) {
     m.ComponentAxisMoment.fill(0);
     for (int k = 0; k < StationCount; ++k)
         for (int c = 0; c < m.ComponentCount; ++c)
-            if (m.ComponentZ[c] + ComponentAxisTolerance > z[k])
+            if (ComponentLoadsStation(m.ComponentZ[c], z[k]))
                 m.ComponentAxisMoment[k] =
                     Store((((Extended(m.ComponentWeight[c]) * m.ComponentAxisDistance[c]) * m.LoadFactor) *
                            m.SafetyFactor) + m.ComponentAxisMoment[k]);

@@ -1,10 +1,6 @@
+#include "compute/component_reach.h"
 #include "compute/fp_store.h"
 #include "compute/stages.h"
-
-namespace {
-// A component loads every station inboard of it and up to 1e-4 outboard.
-constexpr Extended ComponentShearTolerance = 0.0001L;
-}  // namespace
 
 void ComputeComponentLoads(WingModel& m) {
     const auto& z = m.StationZ;
@@ -19,7 +15,7 @@ void ComputeComponentLoads(WingModel& m) {
         auto& shear = m.ComponentShear[c];
         auto& moment = m.ComponentMoment[c];
         for (int k = 0; k < StationCount; ++k) {
-            if ((z[k] - position) - ComponentShearTolerance <= 0) {
+            if (ComponentLoadsStation(m.ComponentZ[c], z[k])) {
                 shear[k] = Store(force);
                 // The lever arm directly, not an integral of the shear.
                 moment[k] = Store(((position - z[k]) * force) * m.Span / 2);

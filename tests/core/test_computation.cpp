@@ -437,14 +437,50 @@ INSTANTIATE_TEST_SUITE_P(
                     FuelCase{"FourTanks", 4, {0.1, 0.2, 0.3, 0.5}, {0.4, 0.3, 0.5, 1.0}, {2, 1, 0.5, 1.5}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// --- A component loads the same stations in its shear, moment and axis moment ---
+//
+// No sweep, and every characteristic line and the component at the same
+// distance from the reference axis: the twisting moment of every load group,
+// the component's included, is 0 at every station. A component that loaded a
+// station in its shear but not in its moment about the axis would show there
+// as a spike of its force times the distance.
+
+class ComponentStations : public testing::TestWithParam<double> {};
+
+TEST_P(ComponentStations, ShearAndAxisMomentAgreeSoTheTwistIsZero) {
+    const double position = GetParam();
+    auto m = Defaults();
+    m->SweepAngle = 0;
+    m->ComponentWeight[0] = 2;
+    m->ComponentZ[0] = position;
+    m->ComponentAxisDistance[0] = 2.4;
+    for (double WingModel::*line : {&WingModel::PressureAxisRoot, &WingModel::PressureAxisTip,
+                                    &WingModel::WingCgAxisRoot, &WingModel::WingCgAxisTip,
+                                    &WingModel::FuelAxisRoot, &WingModel::FuelAxisTip,
+                                    &WingModel::StiffnessAxisRoot, &WingModel::StiffnessAxisTip})
+        (*m).*line = 2.4;
+    RunComputation(*m);
+    for (int k = 0; k < StationCount; ++k) {
+        ASSERT_EQ(m->ComponentShear[0][k] != 0.0, m->ComponentAxisMoment[k] != 0.0) << "station " << k;
+        ASSERT_EQ(m->ComponentShear[0][k] != 0.0, m->StationZ[k] < position + 1e-5) << "station " << k;
+        ASSERT_NEAR(m->TwistingMoment[k], 0.0, 1e-9) << "station " << k;
+    }
+}
+
+// On the grid; 0.00005 inboard of station 401, which it no longer loads;
+// 0.000005 inboard of station 400, which it still loads; at the tip.
+INSTANTIATE_TEST_SUITE_P(Positions, ComponentStations, testing::Values(0.4, 0.40095, 0.399995, 1.0));
+
 TEST(Components, OffGridComponentAndFiveComponents) {
-    // Station 251 lies 0.00005 outboard of it: inside the shear's 1e-4, outside the
-    // axis moment's 1e-5.
+    // Station 251 lies 0.00005 outboard of it: no station beyond 1e-5 is loaded,
+    // in the shear and moment as in the moment about the reference axis.
     auto m = Defaults();
     m->ComponentZ[0] = 0.25095;
     RunComputation(*m);
-    EXPECT_EQ(m->ComponentShear[0][251], 4.005);
-    EXPECT_LT(m->ComponentMoment[0][251], 0.0);
+    EXPECT_EQ(m->ComponentShear[0][250], 4.005);
+    EXPECT_NEAR(m->ComponentMoment[0][250], 4.005 * 0.00095 * 37 / 2, 1e-12);
+    EXPECT_EQ(m->ComponentShear[0][251], 0.0);
+    EXPECT_EQ(m->ComponentMoment[0][251], 0.0);
     EXPECT_EQ(m->ComponentAxisMoment[251], 0.0);
     EXPECT_NE(m->ComponentAxisMoment[250], 0.0);
 
