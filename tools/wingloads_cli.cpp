@@ -4,8 +4,9 @@
 // computation and writes the twenty distributions to standard output: CSV
 // with one row per station (every value with 17 significant digits, so the
 // doubles read back exactly), or with --listing the eleven-line listings of
-// the diagram windows. On any failure the failure's text goes to standard
-// error, nothing to standard output, and the exit status is 1.
+// the diagram windows followed by the diagram menu's lift balance line. On
+// any failure the failure's text goes to standard error, nothing to standard
+// output, and the exit status is 1.
 
 #include <charconv>
 #include <cstdio>
@@ -14,8 +15,10 @@
 #include <string>
 #include <string_view>
 
+#include "compute/lift_balance.h"
 #include "compute/stages.h"
 #include "input/data_file.h"
+#include "input/lift_balance_line.h"
 #include "input/listing_line.h"
 #include "model/diagram_table.h"
 
@@ -50,6 +53,7 @@ std::string Listings(const WingModel& m) {
         out.append(d.symbol).append("\n");
         for (const auto& line : ListingLines(m.StationZ, d.label, d.values(m))) out.append(line).append("\n");
     }
+    out.append(LiftBalanceLine(ComputeLiftBalance(m))).append("\n");
     return out;
 }
 

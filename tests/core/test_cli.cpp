@@ -102,16 +102,18 @@ TEST(Cli, CsvOfTheDefaultsMatchesTheComputationExactly) {
     EXPECT_NEAR(std::stod(root[18]), -3.5244, 1e-9);    // PA1
 }
 
-TEST(Cli, ListingPrintsTwentyListingsUnderTheirSymbols) {
+TEST(Cli, ListingPrintsTwentyListingsUnderTheirSymbolsAndTheLiftBalance) {
     const CliRun run = RunCli({"--listing", ExampleFile});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto lines = Split(run.out, '\n');
-    ASSERT_EQ(lines.size(), 20u * 12u);
+    ASSERT_EQ(lines.size(), 20u * 12u + 1);
     for (int d = 0; d < DiagramCount; ++d) {
         EXPECT_EQ(lines[d * 12], Diagrams[d].symbol);
         EXPECT_EQ(lines[d * 12 + 1].substr(0, 9), "Z   0.000");
         EXPECT_EQ(lines[d * 12 + 11].substr(0, 9), "Z   1.000");
     }
+    // The diagram menu's line, last.
+    EXPECT_EQ(lines.back(), "Подъёмная сила полукрыла QA(0) = 85.137 Т; n·f·G/2 = 85.500 Т (\u22120.42 %)");
 }
 
 TEST(Cli, FailuresGoToStandardErrorWithStatusOne) {
