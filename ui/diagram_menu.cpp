@@ -1,7 +1,10 @@
 #include "ui/diagram_menu.h"
 
+#include <QLabel>
 #include <QPalette>
 
+#include "compute/lift_balance.h"
+#include "input/lift_balance_line.h"
 #include "ui/diagram_window.h"
 #include "ui/error_box.h"
 #include "ui/menu_button.h"
@@ -15,6 +18,10 @@ constexpr int ColumnWidth = 236;
 constexpr int Top = 16;
 constexpr int RowPitch = 56;
 constexpr int ButtonHeight = 49;
+// The lift balance line, under the ninth row of buttons.
+constexpr int LineTop = Top + 8 * RowPitch + ButtonHeight + 14;
+constexpr int LineHeight = 24;
+const QColor WarningColour(192, 0, 0);
 
 QRect CellRect(int column, int row, int rows = 1) {
     return QRect(ColumnLeft[column - 1], Top + (row - 1) * RowPitch, ColumnWidth,
@@ -56,6 +63,30 @@ DiagramMenu::DiagramMenu(const WingModel& model, QWidget* parent)
     backPalette.setColor(QPalette::ButtonText, QColor(0, 128, 0));
     back->setPalette(backPalette);
     connect(back, &QPushButton::clicked, this, &DiagramMenu::Button21Click);
+
+    liftBalance_ = new QLabel(this);
+    liftBalance_->setObjectName(QStringLiteral("Label1"));
+    liftBalance_->setGeometry(ColumnLeft[0], LineTop, ColumnLeft[2] + ColumnWidth - ColumnLeft[0], LineHeight);
+}
+
+void DiagramMenu::showEvent(QShowEvent* event) {
+    ShowLiftBalance();  // the model may have been computed anew since the last showing
+    CenteredDialog::showEvent(event);
+}
+
+void DiagramMenu::ShowLiftBalance() {
+    const LiftBalance balance = ComputeLiftBalance(model_);
+    liftBalance_->setText(QString::fromStdString(LiftBalanceLine(balance)));
+    // As rich text, so that the tooltip wraps its long explanation.
+    const QString note = QString::fromStdString(LiftBalanceNote(balance));
+    liftBalance_->setToolTip(note.isEmpty() ? note : QStringLiteral("<p>") + note.toHtmlEscaped() + QStringLiteral("</p>"));
+    if (balance.Marked) {
+        QPalette palette = liftBalance_->palette();
+        palette.setColor(QPalette::WindowText, WarningColour);
+        liftBalance_->setPalette(palette);
+    } else {
+        liftBalance_->setPalette(QPalette());  // the menu's own colours again
+    }
 }
 
 void DiagramMenu::ShowDiagram(int row) {

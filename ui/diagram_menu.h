@@ -1,6 +1,8 @@
 #pragma once
 // The diagram menu TForm4: twenty buttons that open the diagram windows, one
-// that builds and opens the wing layout, and "< Назад". exec() returns
+// that builds and opens the wing layout, and "< Назад"; under them the lift
+// balance line (Label1), refreshed from the model at every showing and
+// marked when the lift departs from n*f*G/2 by more than 1 %. exec() returns
 // Accepted when the menu was left with "< Назад" (the input dialogs under it
 // close too) and Rejected when it was closed (back to the third dialog).
 
@@ -10,6 +12,7 @@
 #include "ui/centered_dialog.h"
 
 class DiagramWindow;
+class QLabel;
 class WingLayoutWindow;
 
 class DiagramMenu : public CenteredDialog {
@@ -24,8 +27,14 @@ public slots:
     void Button22Click();  // "Компоновка крыла": builds the layout, then shows it
     void Button21Click();  // "< Назад"
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void ShowLiftBalance();
+
     const WingModel& model_;
     std::array<DiagramWindow*, DiagramCount> diagrams_{};
     WingLayoutWindow* layout_ = nullptr;
+    QLabel* liftBalance_ = nullptr;
 };
