@@ -66,6 +66,7 @@ DiagramMenu::DiagramMenu(const WingModel& model, QWidget* parent)
 
     liftBalance_ = new QLabel(this);
     liftBalance_->setObjectName(QStringLiteral("Label1"));
+    liftBalance_->setTextFormat(Qt::PlainText);
     liftBalance_->setGeometry(ColumnLeft[0], LineTop, ColumnLeft[2] + ColumnWidth - ColumnLeft[0], LineHeight);
 }
 
@@ -79,7 +80,8 @@ void DiagramMenu::ShowLiftBalance() {
     liftBalance_->setText(QString::fromStdString(LiftBalanceLine(balance)));
     // As rich text, so that the tooltip wraps its long explanation.
     const QString note = QString::fromStdString(LiftBalanceNote(balance));
-    liftBalance_->setToolTip(note.isEmpty() ? note : QStringLiteral("<p>") + note.toHtmlEscaped() + QStringLiteral("</p>"));
+    liftBalance_->setToolTip(note.isEmpty() ? note
+                                            : QStringLiteral("<p>") + note.toHtmlEscaped() + QStringLiteral("</p>"));
     if (balance.Marked) {
         QPalette palette = liftBalance_->palette();
         palette.setColor(QPalette::WindowText, WarningColour);

@@ -1,8 +1,8 @@
 // The diagram menu's lift balance line: under the buttons, shown whole,
 // refreshed from the model at every showing, and marked (warning colour and
 // an explanatory tooltip) only while the lift departs from n·f·G/2 by more
-// than 1 %. With WINGLOADS_SCREENSHOT_DIR set, the menu with its marked line
-// is also saved there as a PNG picture.
+// than 1 %. With WINGLOADS_SCREENSHOT_DIR set, the menu with the line of the
+// defaults and with a marked line is also saved there as PNG pictures.
 
 #include <QDir>
 #include <QLabel>
@@ -14,6 +14,15 @@
 #include "model/default_inputs.h"
 #include "model/wing_model.h"
 #include "ui/diagram_menu.h"
+
+namespace {
+
+bool SaveScreenshot(QWidget& window, const char* name) {
+    const QString screenshots = qEnvironmentVariable("WINGLOADS_SCREENSHOT_DIR");
+    return screenshots.isEmpty() || window.grab().save(QDir(screenshots).filePath(QString::fromLatin1(name)));
+}
+
+}  // namespace
 
 class TestDiagramMenu : public QObject {
     Q_OBJECT
@@ -51,6 +60,7 @@ void TestDiagramMenu::liftBalanceLineFollowsTheModel() {
     QVERIFY(menu.rect().contains(line->geometry()));
     QVERIFY(line->sizeHint().width() <= line->width());
     QVERIFY(line->sizeHint().height() <= line->height());
+    QVERIFY(SaveScreenshot(menu, "TForm4-lift-balance.png"));
     menu.hide();
 
     // A constant circulation of 1 without sweep: 2.5 % of the lift is missing.
@@ -66,9 +76,7 @@ void TestDiagramMenu::liftBalanceLineFollowsTheModel() {
     QVERIFY(line->palette().color(QPalette::WindowText) != normal);
     QVERIFY2(line->toolTip().contains(QStringLiteral("интеграл")) && line->toolTip().contains(QStringLiteral("0.9750")),
              qPrintable(line->toolTip()));
-    const QString screenshots = qEnvironmentVariable("WINGLOADS_SCREENSHOT_DIR");
-    if (!screenshots.isEmpty())
-        QVERIFY(menu.grab().save(QDir(screenshots).filePath(QStringLiteral("TForm4-marked.png"))));
+    QVERIFY(SaveScreenshot(menu, "TForm4-lift-balance-marked.png"));
     menu.hide();
 
     // Back within 1 %: the mark goes with it.
