@@ -7,20 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <qcustomplot.h>
-#include <utility>
-#include <vector>
 
-#include "compute/fp_store.h"
+#include "compute/wing_layout.h"
 #include "ui/chart_printing.h"
 #include "ui/chart_style.h"
 #include "ui/error_box.h"
 
 namespace {
-
-struct Point {
-    double x;
-    double y;
-};
 
 // How one series is drawn. Every point of a series has the series' colour.
 struct SeriesLook {
@@ -53,14 +46,34 @@ SeriesLook LookOf(int number) {
     }
 }
 
+// Which part of the layout each series 1..23 shows (21, the arrow, has none).
+std::array<const LayoutSeries*, 24> SeriesSources(const WingLayout& layout) {
+    std::array<const LayoutSeries*, 24> sources{};
+    sources[1] = &layout.quarterChordLine;
+    sources[2] = &layout.outline;
+    sources[3] = &layout.fuelCgLine;
+    sources[4] = &layout.trailingEdge;
+    sources[5] = &layout.pressureCentreLine;
+    sources[6] = &layout.stiffnessCentreLine;
+    sources[7] = &layout.wingCgLine;
+    for (int i = 0; i < MaxTanks; ++i) {
+        sources[8 + 2 * i] = &layout.tanks[i].sides;
+        sources[9 + 2 * i] = &layout.tanks[i].rearWall;
+    }
+    for (int i = 0; i < MaxComponents; ++i) sources[16 + i] = &layout.components[i];
+    sources[22] = &layout.frontSparAxis;
+    sources[23] = &layout.rearSparAxis;
+    return sources;
+}
+
 // A line series keeps its points in ascending x, points of equal x in the
 // order they were added, and joins them in that order. The curve joins by its
 // parameter t, so the points get t = 0, 1, ... after a stable sort on x.
-void SetSeriesPoints(QCPCurve& curve, std::vector<Point> points) {
+void SetSeriesPoints(QCPCurve& curve, LayoutSeries points) {
     std::stable_sort(points.begin(), points.end(),
-                     [](const Point& a, const Point& b) { return a.x < b.x; });
+                     [](const LayoutPoint& a, const LayoutPoint& b) { return a.x < b.x; });
     QVector<double> t, keys, values;
-    for (const Point& p : points) {
+    for (const LayoutPoint& p : points) {
         t << t.size();
         keys << p.x;
         values << p.y;
@@ -179,93 +192,31 @@ QCPCurve* WingLayoutWindow::series(int number) const {
 }
 
 void WingLayoutWindow::BuildWingLayout() {
-    const WingModel& m = model_;
-    using E = Extended;
-
-    // 1. Clear all 23 series.
-    for (QCPCurve* curve : series_)
-        if (curve) curve->data()->clear();
-    arrow_->setVisible(false);
-
-    const E L = m.Span;
-    const E b0 = m.RootChord;
-    const E bt = m.TipChord;
-
-    // 2. The tip's chordwise set-back of the quarter-chord line.
-    const double T = Store(std::tan(static_cast<E>(m.SweepRadians)) * (L / 2));
-
-    // 3. Quarter-chord line.
-    SetSeriesPoints(*series_[1], {{0, Store(b0 - 0.25L * b0)}, {1, Store(0.75L * b0 - T)}});
-
-    // 4. Tip leading and trailing edges.
-    const double yLE = Store((0.75L * b0 - T) + 0.25L * bt);
-    const double yTE = Store(static_cast<E>(yLE) - bt);
-
-    // 5, 6. Outline: root chord, leading edge, tip chord; then trailing edge.
-    SetSeriesPoints(*series_[2], {{0, 0}, {0, m.RootChord}, {1, yLE}, {1, yTE}});
-    SetSeriesPoints(*series_[4], {{1, yTE}, {0, 0}});
-
-    // 7-10. Characteristic lines, each given by its distances from the
-    // reference axis y = b0 at root and tip.
-    auto axisLine = [&](int number, double root, double tip) {
-        SetSeriesPoints(*series_[number], {{0, Store(b0 - root)}, {1, Store(b0 - tip)}});
-    };
-    axisLine(3, m.FuelAxisRoot, m.FuelAxisTip);
-    axisLine(5, m.PressureAxisRoot, m.PressureAxisTip);
-    axisLine(6, m.StiffnessAxisRoot, m.StiffnessAxisTip);
-    axisLine(7, m.WingCgAxisRoot, m.WingCgAxisTip);
-
-    // The fuel line at span position z.
-    auto fuelLine = [&](double z) {
-        return Store(b0 - (static_cast<E>(m.FuelAxisRoot) +
-                           (static_cast<E>(m.FuelAxisTip) - m.FuelAxisRoot) * z));
-    };
-
-    // 11. Tanks, quadrilaterals centred on the fuel line; 12. after tank 1,
-    // the spar axes through its front and rear walls.
-    const int tanks = std::clamp(m.TankCount, 0, MaxTanks);
-    for (int i = 0; i < tanks; ++i) {
-        const double zs = m.TankStart[i], ze = m.TankEnd[i];
-        const E cs = m.TankStartChord[i], ce = m.TankEndChord[i];
-        const double ys = fuelLine(zs), ye = fuelLine(ze);
-        const double rearS = Store(ys - 0.5L * cs), frontS = Store(ys + 0.5L * cs);
-        const double frontE = Store(ye + 0.5L * ce), rearE = Store(ye - 0.5L * ce);
-        SetSeriesPoints(*series_[8 + 2 * i], {{zs, rearS}, {zs, frontS}, {ze, frontE}, {ze, rearE}});
-        SetSeriesPoints(*series_[9 + 2 * i], {{zs, rearS}, {ze, rearE}});
-        if (i != 0) continue;
-
-        const E zsE = zs, zeE = ze;
-        const double B = Store(((((0.5L * cs + ys) - ye) - 0.5L * ce) * zeE) / (zeE - zsE));
-        const double frontRoot = Store((0.5L * ce + ye) + B);
-        const double s1 = Store(((B * L) / 2) / ((zeE * L) / 2));
-        SetSeriesPoints(*series_[22], {{0, frontRoot}, {1, Store(frontRoot - static_cast<E>(s1))}});
-
-        const double G =
-            Store((std::fabs(((ys - 0.5L * cs) - ye) + 0.5L * ce) * zeE) / (zeE - zsE));
-        const double s2 = Store(((G * L) / 2) / ((zeE * L) / 2));
-        const bool rises = (ye - 0.5L * ce) > (ys - 0.5L * cs);
-        if (rises) {
-            const double rearRoot = Store((ye - 0.5L * ce) - G);
-            SetSeriesPoints(*series_[23], {{0, rearRoot}, {1, Store(rearRoot + static_cast<E>(s2))}});
-        } else {
-            const double rearRoot = Store((ye - 0.5L * ce) + G);
-            SetSeriesPoints(*series_[23], {{0, rearRoot}, {1, Store(rearRoot - static_cast<E>(s2))}});
-        }
+    WingLayout layout;
+    try {
+        ComputeWingLayout(model_, layout);
+    } catch (...) {
+        // The drawing keeps what was computed before the fault, incomplete
+        // until the next successful build.
+        ShowLayout(layout);
+        throw;
     }
-
-    // 13. Component centres of gravity, one point series each.
-    const int components = std::clamp(m.ComponentCount, 0, MaxComponents);
-    for (int i = 0; i < components; ++i)
-        SetSeriesPoints(*series_[16 + i],
-                        {{m.ComponentZ[i], Store(b0 - m.ComponentAxisDistance[i])}});
-
-    // 14. The reference axis, its head at the tip.
-    arrow_->start->setCoords(0, m.RootChord);
-    arrow_->end->setCoords(1, m.RootChord);
-    arrow_->setVisible(true);
-
+    ShowLayout(layout);
     FitVerticalAxis();
     chart_->replot();
+}
+
+void WingLayoutWindow::ShowLayout(const WingLayout& layout) {
+    const std::array<const LayoutSeries*, 24> sources = SeriesSources(layout);
+    for (int number = 1; number <= 23; ++number)
+        if (series_[number]) SetSeriesPoints(*series_[number], *sources[number]);
+
+    const LayoutSeries& axis = layout.referenceAxis;
+    arrow_->setVisible(axis.size() == 2);
+    if (axis.size() == 2) {
+        arrow_->start->setCoords(axis[0].x, axis[0].y);
+        arrow_->end->setCoords(axis[1].x, axis[1].y);
+    }
 }
 
 void WingLayoutWindow::FitVerticalAxis() {

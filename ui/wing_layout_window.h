@@ -10,13 +10,16 @@
 class QCustomPlot;
 class QCPCurve;
 class QCPItemLine;
+struct WingLayout;
 
 class WingLayoutWindow : public QDialog {
     Q_OBJECT
 public:
     explicit WingLayoutWindow(const WingModel& model, QWidget* parent = nullptr);
 
-    // Fills the 23 series from the model; throws Failure on a division fault.
+    // Fills the 23 series with the layout computed from the model; throws
+    // Failure on a floating-point fault, the series keeping what was
+    // computed before it.
     void BuildWingLayout();
     QCustomPlot* chart() const { return chart_; }
 
@@ -30,6 +33,7 @@ public slots:
 
 private:
     void SetUpChart();
+    void ShowLayout(const WingLayout& layout);
     void FitVerticalAxis();
 
     const WingModel& model_;
