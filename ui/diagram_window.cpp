@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <qcustomplot.h>
 
 #include "input/listing_line.h"
@@ -15,15 +14,6 @@
 #include "ui/error_box.h"
 
 namespace {
-
-bool IsWindow(const Diagram& diagram, const char* name) {
-    return std::strcmp(diagram.window, name) == 0;
-}
-
-// TForm20 and TForm21 have the wider chart and the narrower listing.
-bool HasWideChart(const Diagram& diagram) {
-    return IsWindow(diagram, "TForm20") || IsWindow(diagram, "TForm21");
-}
 
 constexpr int ChartHeight = 305;
 
@@ -58,12 +48,13 @@ DiagramWindow::DiagramWindow(const Diagram& diagram, const WingModel& model, QWi
     resize(790, 377);
     move(0, 107);
 
-    const int memoWidth = HasWideChart(diagram) ? 145 : 185;
+    const DiagramLook& look = diagram.look;
+    // The listing takes its width from the right; the chart gets the rest.
+    const int memoWidth = look.listingWidth;
     const int chartWidth = 790 - 28 - memoWidth;
 
     chart_ = new QCustomPlot(this);
-    chart_->setObjectName(IsWindow(diagram, "TForm11") ? QStringLiteral("chart1")
-                                                     : QStringLiteral("Chart1"));
+    chart_->setObjectName(QString::fromLatin1(look.chartName));
     chart_->setGeometry(0, 0, chartWidth, ChartHeight);
     SetUpChart();
 
@@ -71,19 +62,17 @@ DiagramWindow::DiagramWindow(const Diagram& diagram, const WingModel& model, QWi
     memo_->setObjectName(QStringLiteral("Memo1"));
     memo_->setGeometry(chartWidth + 8, 0, memoWidth, ChartHeight);
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    // A narrow face, so that a listing line fits the 145-pixel listing of
-    // TForm20 and TForm21 too.
+    // A narrow face, so that a listing line fits the narrower 145-pixel
+    // listing beside a wide chart too.
     QFont listingFont(QStringLiteral("DejaVu Sans Condensed"));
     listingFont.setStyleHint(QFont::SansSerif);
     listingFont.setPixelSize(11);
     memo_->setFont(listingFont);
-    // TForm13 and TForm17 have no creation step that empties the listing.
-    if (IsWindow(diagram, "TForm13") || IsWindow(diagram, "TForm17"))
-        memo_->setPlainText(QStringLiteral("Memo1"));
+    // Most windows start with an empty listing; two keep the text box's own
+    // name until their first build.
+    if (*look.initialListing) memo_->setPlainText(QString::fromUtf8(look.initialListing));
 
-    auto* build = new QPushButton(IsWindow(diagram, "TForm9") ? QStringLiteral("Построить ")
-                                                           : QStringLiteral("Построить"),
-                                  this);
+    auto* build = new QPushButton(QString::fromUtf8(look.buildCaption), this);
     build->setObjectName(QStringLiteral("Button1"));
     build->setGeometry(chartWidth / 2 - 150, ButtonTop, 100, 27);
     build->setAutoDefault(false);
@@ -98,18 +87,17 @@ DiagramWindow::DiagramWindow(const Diagram& diagram, const WingModel& model, QWi
 
 void DiagramWindow::SetUpChart() {
     QCustomPlot& chart = *chart_;
+    const DiagramLook& look = diagram_.look;
     ApplyPlainChartFrame(chart);
 
     // Rows: title line 1, title line 2 (the vertical axis caption), the
     // plotting area, the footer "Z" (the horizontal axis caption).
-    const int titlePixels = IsWindow(diagram_, "TForm3") ? 13 : 12;
-    const int footerPixels = IsWindow(diagram_, "TForm5") ? 13 : 12;
-    InsertTextRow(chart, 0, QString::fromUtf8(diagram_.title1), ChartFont(titlePixels), Qt::black,
-                  Qt::AlignLeft, "Title1");
-    InsertTextRow(chart, 1, QString::fromUtf8(diagram_.title2), ChartFont(titlePixels), Qt::black,
-                  Qt::AlignLeft, "Title2");
-    InsertTextRow(chart, 3, QStringLiteral("Z"), ChartFont(footerPixels, false, true), Qt::black,
-                  Qt::AlignRight, "Foot");
+    InsertTextRow(chart, 0, QString::fromUtf8(diagram_.title1), ChartFont(look.titlePixels),
+                  Qt::black, Qt::AlignLeft, "Title1");
+    InsertTextRow(chart, 1, QString::fromUtf8(diagram_.title2), ChartFont(look.titlePixels),
+                  Qt::black, Qt::AlignLeft, "Title2");
+    InsertTextRow(chart, 3, QStringLiteral("Z"), ChartFont(look.footerPixels, false, true),
+                  Qt::black, Qt::AlignRight, "Foot");
 
     // Horizontal axis: the relative span 0..1, labelled every 0.1.
     auto ticker = QSharedPointer<QCPAxisTickerFixed>::create();
@@ -117,8 +105,7 @@ void DiagramWindow::SetUpChart() {
     ticker->setScaleStrategy(QCPAxisTickerFixed::ssNone);
     chart.xAxis->setTicker(ticker);
     chart.xAxis->setRange(0.0, 1.0);
-    if (IsWindow(diagram_, "TForm20"))
-        chart.xAxis->setSubTickPen(QPen(QColor(64, 0, 64)));
+    if (look.minorTickRgb) chart.xAxis->setSubTickPen(QPen(QColor::fromRgb(*look.minorTickRgb)));
     chart.yAxis->setRange(0.0, 1.0);
 
     series_ = new DiagramCurve(chart.xAxis, chart.yAxis, diagram_.axisFromZero);
@@ -127,15 +114,16 @@ void DiagramWindow::SetUpChart() {
     series_->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
     // Stairs: from each point horizontally to the next point's x, then
     // vertically to its value (the level of a step is its left point).
-    series_->setLineStyle(IsWindow(diagram_, "TForm23") ? QCPGraph::lsStepLeft : QCPGraph::lsLine);
+    series_->setLineStyle(look.stairs ? QCPGraph::lsStepLeft : QCPGraph::lsLine);
 
-    // TForm3 keeps 5 % of the chart height free above its title.
-    if (IsWindow(diagram_, "TForm3")) chart.installEventFilter(this);
+    // A top margin follows the chart's height, so it is set at every resize.
+    if (look.topMarginPercent > 0) chart.installEventFilter(this);
 }
 
 bool DiagramWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == chart_ && event->type() == QEvent::Resize) {
-        const int top = static_cast<int>(std::lround(0.05 * chart_->height()));
+        const double share = diagram_.look.topMarginPercent / 100.0;
+        const int top = static_cast<int>(std::lround(share * chart_->height()));
         chart_->plotLayout()->setMargins(QMargins(0, top, 0, 0));
     }
     return QDialog::eventFilter(watched, event);

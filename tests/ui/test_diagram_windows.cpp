@@ -1,6 +1,6 @@
-// The twenty diagram windows: identity from the diagram table, the build of
-// chart and listing from a computed model, the vertical-axis modes and the
-// window keeping its last build.
+// The twenty diagram windows: identity from the diagram table, the chart
+// settings of single windows, the build of chart and listing from a computed
+// model, the vertical-axis modes and the window keeping its last build.
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -91,6 +91,28 @@ private slots:
         QCOMPARE(build->text(), Is(*diagram, "TForm9") ? QStringLiteral("Построить ")
                                                     : QStringLiteral("Построить"));
         QCOMPARE(print->text(), QStringLiteral("Печать"));
+    }
+
+    // The chart settings that single windows have: TForm3 keeps 5 % of the
+    // chart height free above its title, at any height; TForm20 draws the
+    // horizontal axis' minor ticks in dark purple; TForm23 draws stairs.
+    void chartSettings_data() { AddRowPerDiagram(); }
+    void chartSettings() {
+        QFETCH(const Diagram*, diagram);
+        DiagramWindow window(*diagram, model_);
+        window.show();
+        QCustomPlot& chart = *window.chart();
+        const bool keepsTopMargin = Is(*diagram, "TForm3");
+        QCOMPARE(chart.plotLayout()->margins().top(), keepsTopMargin ? 15 : 0);  // 5 % of 305
+        chart.resize(chart.width(), 400);
+        QCOMPARE(chart.plotLayout()->margins().top(), keepsTopMargin ? 20 : 0);
+
+        const QCustomPlot plain;
+        QCOMPARE(chart.xAxis->subTickPen(), Is(*diagram, "TForm20")
+                                                ? QPen(QColor(64, 0, 64))
+                                                : plain.xAxis->subTickPen());
+        QCOMPARE(window.series()->lineStyle(),
+                 Is(*diagram, "TForm23") ? QCPGraph::lsStepLeft : QCPGraph::lsLine);
     }
 
     // "Построить" copies StationZ and the distribution, in station order, and
