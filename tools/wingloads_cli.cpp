@@ -1,4 +1,4 @@
-// wingloads-cli [--listing] [DATAFILE]
+// wingloads-cli [--listing] [DATAFILE] | --help | --version
 // Reads a data file (by default the standard one in the current directory),
 // fills the circulation as the circulation dialog's OK does, runs the load
 // computation and writes the twenty distributions to standard output: CSV
@@ -21,8 +21,18 @@
 #include "input/lift_balance_line.h"
 #include "input/listing_line.h"
 #include "model/diagram_table.h"
+#include "project_info.h"
 
 namespace {
+
+constexpr char Usage[] =
+    "usage: wingloads-cli [--listing] [DATAFILE]\n"
+    "Computes the loads of the wing in DATAFILE (by default \" Файл_данных.txt\" in the\n"
+    "current directory) and writes the twenty distributions to standard output as CSV.\n"
+    "\n"
+    "  --listing   write the eleven-line listings of the diagram windows instead\n"
+    "  -h, --help  show this help and exit\n"
+    "  --version   show the version and exit\n";
 
 void AppendNumber(std::string& out, double x) {
     char buffer[32];
@@ -73,7 +83,10 @@ int main(int argc, char** argv) {
         if (arg == "--listing") {
             listing = true;
         } else if (arg == "--help" || arg == "-h") {
-            std::printf("usage: wingloads-cli [--listing] [DATAFILE]\n");
+            std::fputs(Usage, stdout);
+            return 0;
+        } else if (arg == "--version") {
+            std::printf("wingloads-cli %s\n", WingLoadsVersion);
             return 0;
         } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
             return Fail("unknown option: " + std::string(arg));

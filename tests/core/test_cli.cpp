@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -151,4 +152,24 @@ TEST(CliGolden, DefaultWingDistributionsAreByteForByteTheFixture) {
     const std::string golden = ReadAll(std::string(WINGLOADS_FIXTURES) + "/default-wing-distributions.csv");
     ASSERT_FALSE(golden.empty());
     EXPECT_TRUE(run.out == golden) << "the CSV differs from tests/fixtures/default-wing-distributions.csv";
+}
+
+// --help and --version answer on standard output with status 0 and compute
+// nothing; the version is the project's (the installation test compares it
+// with the CMake project version).
+TEST(Cli, HelpAndVersionAnswerOnStandardOutput) {
+    const struct {
+        std::string arg;
+        std::string outStart;
+    } cases[] = {{"--help", "usage: wingloads-cli [--listing] [DATAFILE]\n"},
+                 {"-h", "usage: wingloads-cli [--listing] [DATAFILE]\n"},
+                 {"--version", "wingloads-cli "}};
+    for (const auto& c : cases) {
+        const CliRun run = RunCli({c.arg});
+        EXPECT_EQ(run.status, 0) << c.arg;
+        EXPECT_EQ(run.err, "") << c.arg;
+        EXPECT_EQ(run.out.substr(0, c.outStart.size()), c.outStart) << c.arg;
+    }
+    const CliRun version = RunCli({"--version"});
+    EXPECT_TRUE(std::regex_match(version.out, std::regex("wingloads-cli [0-9]+(\\.[0-9]+)+\n"))) << version.out;
 }
