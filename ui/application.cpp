@@ -3,7 +3,9 @@
 #include <QApplication>
 
 #include "model/wing_model.h"
+#include "project_info.h"
 #include "ui/application_title.h"
+#include "ui/program_icon.h"
 #include "ui/start_window.h"
 
 namespace {
@@ -19,6 +21,10 @@ int RunApplication(int& argc, char** argv,
     // window captions are left as they are (a display name would be appended
     // to each of them).
     QApplication::setApplicationName(ApplicationTitle());
+    // One icon for every window, and the desktop entry's name, by which the
+    // desktop finds the entry's name and icon for the running program.
+    QApplication::setWindowIcon(ProgramIcon());
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(WingLoadsDesktopId));
 
     StartWindow startWindow(TheModel);
     startWindow.show();
