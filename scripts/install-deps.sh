@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcups2-dev cups cups-client cups-bsd printer-driver-cups-pdf
   poppler-utils xvfb xauth fonts-dejavu-core fonts-dejavu-extra
+  dpkg-dev desktop-file-utils appstream groff-base man-db debootstrap
 )
 
 missing=()
