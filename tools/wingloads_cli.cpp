@@ -30,7 +30,8 @@ constexpr char Usage[] =
     "Computes the loads of the wing in DATAFILE (by default \" Файл_данных.txt\" in the\n"
     "current directory) and writes the twenty distributions to standard output as CSV.\n"
     "\n"
-    "  --listing   write the eleven-line listings of the diagram windows instead\n"
+    "  --listing   write instead the eleven-line listings of the diagram windows\n"
+    "              and the diagram menu's lift balance line\n"
     "  -h, --help  show this help and exit\n"
     "  --version   show the version and exit\n";
 
