@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing wing-loads
-# need, skipping those already installed.
+# need, skipping those already installed. clang with its runtime libraries
+# (libclang_rt.fuzzer and the sanitizers) builds the fuzz targets.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
   libcups2-dev cups cups-client cups-bsd printer-driver-cups-pdf
   poppler-utils xvfb xauth fonts-dejavu-core fonts-dejavu-extra
   dpkg-dev desktop-file-utils appstream groff-base man-db debootstrap
+  clang libclang-rt-14-dev
 )
 
 missing=()
