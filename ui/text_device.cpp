@@ -5,25 +5,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-namespace {
-
-// Splits a line into pieces no wider than the page, character by character as
-// a text device wraps; every piece holds at least one character.
-QStringList WrapToWidth(const QString& line, const QFontMetricsF& metrics, qreal width) {
-    QStringList pieces;
-    QString rest = line;
-    while (metrics.horizontalAdvance(rest) > width && rest.size() > 1) {
-        qsizetype fit = 1;
-        while (fit < rest.size() && metrics.horizontalAdvance(rest.left(fit + 1)) <= width) ++fit;
-        if (rest.at(fit - 1).isHighSurrogate() && fit > 1) --fit;
-        pieces << rest.left(fit);
-        rest = rest.mid(fit);
-    }
-    pieces << rest;
-    return pieces;
-}
-
-}  // namespace
+#include "ui/text_wrap.h"
 
 QFont TextDeviceFont() {
     QFont font(QStringLiteral("DejaVu Sans Mono"), 9);
@@ -48,7 +30,7 @@ PrintJob TextDeviceJob(const QString& title, const QStringList& lines, int resol
         const qreal pageHeight = device.height();
         qreal top = 0;
         for (const QString& line : lines) {
-            for (const QString& piece : WrapToWidth(line, metrics, pageWidth)) {
+            for (const QString& piece : WrapAtBlanks(line, metrics, pageWidth)) {
                 if (top > 0 && top + lineHeight > pageHeight) {
                     device.newPage();
                     top = 0;

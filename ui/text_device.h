@@ -2,7 +2,7 @@
 // The printer as a text device: lines printed one under the other from the
 // top-left corner of the printable area, in one font, one line height apart,
 // a new page when the next line no longer fits, a line wider than the page
-// wrapped onto the following lines.
+// wrapped at blanks onto the following lines (a number is never split).
 
 #include <QStringList>
 

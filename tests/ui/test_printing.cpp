@@ -28,6 +28,7 @@
 #include "ui/error_box.h"
 #include "ui/print_job.h"
 #include "ui/text_device.h"
+#include "ui/text_wrap.h"
 
 namespace {
 
@@ -168,6 +169,9 @@ private slots:
     void reportPrintsTheDefaultLinesInOrder();
     void longReportContinuesOnSecondPage();
     void textDeviceStartsAtPrintableCornerAndWrapsWideLines();
+    void wrapAtBlanks_data();
+    void wrapAtBlanks();
+    void longReportLineWrapsAtBlank();
     void diagramFillsItsPrintRectangle_data();
     void diagramFillsItsPrintRectangle();
     void diagramIsVectorOutput();
@@ -308,6 +312,55 @@ void TestPrinting::textDeviceStartsAtPrintableCornerAndWrapsWideLines() {
     QVERIFY2(qAbs(ink.left() - leftEdge) < 0.01, qPrintable(QString::number(ink.left())));
     QVERIFY2(ink.top() >= topEdge && ink.top() < topEdge + 0.02, qPrintable(QString::number(ink.top())));
     QVERIFY2(ink.right() <= rightEdge && ink.right() > rightEdge - 0.05, qPrintable(QString::number(ink.right())));
+}
+
+void TestPrinting::wrapAtBlanks_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("columns");  // page width in characters of the monospaced face
+    QTest::addColumn<QString>("pieces");  // joined by '|'
+    QTest::newRow("fits") << " Хорда корневая:   4.920" << 30 << " Хорда корневая:   4.920";
+    QTest::newRow("at the last blank that fits") << " Хорда корневая:   4.920" << 20
+                                                 << " Хорда корневая:|4.920";
+    QTest::newRow("numbers kept whole") << " Z:  123.456  -0.880" << 10 << " Z:|123.456|-0.880";
+    QTest::newRow("leading blank kept, word not split") << " abc defgh ij" << 8 << " abc|defgh ij";
+    QTest::newRow("value and unit kept together") << " Размах крыла:  37.000\u00a0м" << 23
+                                                   << " Размах крыла:|37.000\u00a0м";
+    QTest::newRow("only trailing blanks too wide") << " abcd     " << 6 << " abcd";
+    QTest::newRow("a word wider than the page is cut") << "ЖЖЖЖЖЖЖЖЖЖ 1.000" << 5 << "ЖЖЖЖЖ|ЖЖЖЖЖ|1.000";
+}
+
+void TestPrinting::wrapAtBlanks() {
+    QFETCH(QString, line);
+    QFETCH(int, columns);
+    QFETCH(QString, pieces);
+    const QFontMetricsF metrics(TextDeviceFont());
+    // Half a character to spare, so that rounding of the advances never
+    // decides a case.
+    const qreal width = (columns + 0.5) * metrics.horizontalAdvance(u'0');
+    QCOMPARE(WrapAtBlanks(line, metrics, width).join(u'|'), pieces);
+}
+
+void TestPrinting::longReportLineWrapsAtBlank() {
+    // On A5 the longest lines of the report (the distances to the axes, about
+    // 95 characters) are wider than the page: they continue on the next line,
+    // broken at a blank, and every word and number arrives whole and in order.
+    WingModel model;
+    SetDefaultInputs(model);
+    PageSetup a5;
+    a5.paper = QPageSize(QPageSize::A5);
+    a5.unprintable = QMarginsF(5, 5, 5, 5);
+    const QString pdf = Pdf(QStringLiteral("a5-report.pdf"));
+    RedirectPrintingForTests(pdf, a5);
+    QVERIFY(RunAction([&] { PrintInputData(model); }));
+
+    const QStringList expected = Simplified(InputReportLines(model));
+    const QStringList printed = PdfLines(pdf);
+    QVERIFY2(printed.size() > expected.size(), qPrintable(QString::number(printed.size())));
+    // Word for word the same text: no word or number was cut in two.
+    QCOMPARE(printed.join(u' ').split(u' '), expected.join(u' ').split(u' '));
+    const qsizetype values = printed.indexOf(QStringLiteral("крыла: 2.400 4.120"));
+    QVERIFY2(values > 0 && printed[values - 1].endsWith(QStringLiteral("конце")),
+             qPrintable(printed.join(u'|')));
 }
 
 void TestPrinting::diagramFillsItsPrintRectangle_data() {
