@@ -5,8 +5,10 @@
 #include <QByteArray>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 #include "model/failure.h"
+#include "ui/media_page_size.h"
 
 namespace {
 
@@ -38,23 +40,34 @@ const char* DestOption(const cups_dest_t& dest, const char* name) {
 }
 
 // Paper and hardware margins of the default media: the user's choice
-// (lpoptions) first, else the queue's default. CUPS gives sizes in hundredths
-// of a millimetre. The queue's "media-default" is looked up by name because
+// (lpoptions) first, else the queue's default. The paper comes from the media
+// name itself where it gives one, so that the user's A5 or Letter is the page
+// composed even when the queue describes that media otherwise; the queue
+// gives the hardware margins (CUPS gives sizes in hundredths of a
+// millimetre). The queue's "media-default" is looked up by name because
 // cupsGetDestMediaDefault answers with the library's own default size for
-// queues that have a PPD.
-void ReadMedia(http_t* http, cups_dest_t& dest, cups_dinfo_t* info, PageSetup& page) {
-    if (!info) return;
+// queues that have a PPD. Returns the media name the page was composed for,
+// which the job then asks for; empty when the page stays on the default paper.
+std::string ReadMedia(http_t* http, cups_dest_t& dest, cups_dinfo_t* info, PageSetup& page) {
     const char* media = DestOption(dest, "media");
-    if (!media) {
+    if (!media && info) {
         if (ipp_attribute_t* attr = cupsFindDestDefault(http, &dest, info, "media"))
             media = ippGetString(attr, 0, nullptr);
     }
+    if (!media) return {};
+    const std::optional<QPageSize> named = MediaPageSize(QString::fromUtf8(media));
+    if (named) page.paper = *named;
     cups_size_t size{};
-    if (!media || !cupsGetDestMediaByName(http, &dest, info, media, CUPS_MEDIA_FLAGS_DEFAULT, &size)) return;
-    if (size.width <= 0 || size.length <= 0) return;
-    page.paper = QPageSize(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter,
-                           QString::fromUtf8(size.media), QPageSize::FuzzyMatch);
-    page.unprintable = QMarginsF(size.left / 100.0, size.top / 100.0, size.right / 100.0, size.bottom / 100.0);
+    if (info && cupsGetDestMediaByName(http, &dest, info, media, CUPS_MEDIA_FLAGS_DEFAULT, &size) &&
+        size.width > 0 && size.length > 0) {
+        if (!named)
+            page.paper = QPageSize(QSizeF(size.width / 100.0, size.length / 100.0), QPageSize::Millimeter,
+                                   QString::fromUtf8(size.media), QPageSize::FuzzyMatch);
+        page.unprintable =
+            QMarginsF(size.left / 100.0, size.top / 100.0, size.right / 100.0, size.bottom / 100.0);
+        return media;
+    }
+    return named ? media : std::string();
 }
 
 void ReadResolution(http_t* http, cups_dest_t& dest, cups_dinfo_t* info, PageSetup& page) {
@@ -115,7 +128,7 @@ CupsQueue::CupsQueue() {
         CheckAcceptingJobs(*dest);
         name_ = dest->name;
         DestInfoPtr info(cupsCopyDestInfo(http_, dest.get()));
-        ReadMedia(http_, *dest, info.get(), page_);
+        media_ = ReadMedia(http_, *dest, info.get(), page_);
         ReadResolution(http_, *dest, info.get(), page_);
         ReadOrientation(http_, *dest, info.get(), page_);
     } catch (...) {
@@ -133,6 +146,9 @@ void CupsQueue::SubmitPdf(const QString& pdfPath, const QString& title) const {
     cups_option_t* options = nullptr;
     int count = cupsAddOption("orientation-requested", "3", 0, &options);
     count = cupsAddOption("document-format", CUPS_FORMAT_PDF, count, &options);
+    // The paper the page was composed for, so that the queue prints it on
+    // that paper instead of scaling it onto its own default.
+    if (!media_.empty()) count = cupsAddOption("media", media_.c_str(), count, &options);
     const QByteArray file = pdfPath.toLocal8Bit();
     const QByteArray jobName = title.toUtf8();
     const int jobId = cupsPrintFile2(http_, name_.c_str(), file.constData(), jobName.constData(), count, options);

@@ -24,13 +24,15 @@ public:
     const std::string& name() const { return name_; }
     const PageSetup& page() const { return page_; }
 
-    // Hands the PDF file to the queue as one job titled `title`. Throws
+    // Hands the PDF file to the queue as one job titled `title`, on the
+    // paper its page was composed for. Throws
     // Failure with the print service's own error text when no job is created.
     void SubmitPdf(const QString& pdfPath, const QString& title) const;
 
 private:
     _http_s* http_ = nullptr;
     std::string name_;
+    std::string media_;  // the media the page is composed for, sent with the job
     PageSetup page_;
 };
 

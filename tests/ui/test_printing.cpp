@@ -24,6 +24,7 @@
 #include "model/diagram_table.h"
 #include "ui/chart_printing.h"
 #include "ui/input_data_printing.h"
+#include "ui/media_page_size.h"
 #include "ui/cups_printer.h"
 #include "ui/error_box.h"
 #include "ui/print_job.h"
@@ -166,6 +167,8 @@ private slots:
     void layoutChartHeight_data();
     void layoutChartHeight();
     void printableAreaFollowsPaperAndMargins();
+    void mediaNameGivesPaper_data();
+    void mediaNameGivesPaper();
     void reportPrintsTheDefaultLinesInOrder();
     void longReportContinuesOnSecondPage();
     void textDeviceStartsAtPrintableCornerAndWrapsWideLines();
@@ -244,6 +247,41 @@ void TestPrinting::printableAreaFollowsPaperAndMargins() {
     QVERIFY2(qAbs(upright.width() - 2362) <= 3 && qAbs(upright.height() - 3272) <= 3,
              qPrintable(QStringLiteral("%1 x %2").arg(upright.width()).arg(upright.height())));
     QCOMPARE(PrintableAreaPixels(a4, QPageLayout::Landscape), upright.transposed());
+}
+
+void TestPrinting::mediaNameGivesPaper_data() {
+    QTest::addColumn<QString>("media");
+    QTest::addColumn<int>("id");       // QPageSize::PageSizeId, or -1 for no paper
+    QTest::addColumn<QSizeF>("size");  // millimetres, upright
+    const QSizeF a4(210, 297), a5(148, 210), letter(215.9, 279.4), legal(215.9, 355.6);
+    QTest::newRow("A4") << "A4" << int(QPageSize::A4) << a4;
+    QTest::newRow("A5") << "A5" << int(QPageSize::A5) << a5;
+    QTest::newRow("Letter") << "Letter" << int(QPageSize::Letter) << letter;
+    QTest::newRow("Legal") << "Legal" << int(QPageSize::Legal) << legal;
+    QTest::newRow("lower case") << "letter" << int(QPageSize::Letter) << letter;
+    QTest::newRow("PWG A4") << "iso_a4_210x297mm" << int(QPageSize::A4) << a4;
+    QTest::newRow("PWG A5") << "iso_a5_148x210mm" << int(QPageSize::A5) << a5;
+    QTest::newRow("PWG Letter") << "na_letter_8.5x11in" << int(QPageSize::Letter) << letter;
+    QTest::newRow("PWG Legal") << "na_legal_8.5x14in" << int(QPageSize::Legal) << legal;
+    QTest::newRow("PWG custom size") << "custom_card_100x150mm" << int(QPageSize::Custom) << QSizeF(100, 150);
+    QTest::newRow("size with source") << "A5,Tray1" << int(QPageSize::A5) << a5;
+    QTest::newRow("source first") << "Upper,Letter" << int(QPageSize::Letter) << letter;
+    QTest::newRow("unknown name") << "Tray1" << -1 << QSizeF();
+    QTest::newRow("empty") << "" << -1 << QSizeF();
+    QTest::newRow("PWG name without size") << "iso_a4" << -1 << QSizeF();
+}
+
+void TestPrinting::mediaNameGivesPaper() {
+    QFETCH(QString, media);
+    QFETCH(int, id);
+    QFETCH(QSizeF, size);
+    const std::optional<QPageSize> paper = MediaPageSize(media);
+    QCOMPARE(paper.has_value(), id >= 0);
+    if (!paper) return;
+    QCOMPARE(int(paper->id()), id);
+    const QSizeF mm = paper->size(QPageSize::Millimeter);
+    QVERIFY2(qAbs(mm.width() - size.width()) < 0.5 && qAbs(mm.height() - size.height()) < 0.5,
+             qPrintable(QStringLiteral("%1 x %2 mm").arg(mm.width()).arg(mm.height())));
 }
 
 void TestPrinting::reportPrintsTheDefaultLinesInOrder() {
