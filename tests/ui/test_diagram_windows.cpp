@@ -78,6 +78,17 @@ private slots:
         QCOMPARE(chart->xAxis->range().lower, 0.0);
         QCOMPARE(chart->xAxis->range().upper, 1.0);
 
+        // TForm3 keeps 5 % of the chart's height free above its title, on the
+        // screen (305 pixels) and at any other size it is drawn at.
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        chart->replot();
+        const bool topMargin = Is(*diagram, "TForm3");
+        QCOMPARE(chart->plotLayout()->margins().top(), topMargin ? 15 : 0);
+        chart->toPixmap(400, 600);
+        QCOMPARE(chart->plotLayout()->margins().top(), topMargin ? 30 : 0);
+        window.hide();
+
         auto* memo = window.findChild<QPlainTextEdit*>("Memo1");
         QVERIFY(memo);
         QVERIFY(!memo->isReadOnly());
