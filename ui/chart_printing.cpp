@@ -4,6 +4,7 @@
 
 #include "model/failure.h"
 #include "ui/chart_page.h"
+#include "ui/layout_key.h"
 #include "ui/print_job.h"
 
 namespace {
@@ -33,5 +34,9 @@ void PrintWingLayoutChart(QCustomPlot& chart) {
     const QSize page = PrintableAreaPixels(printer.page(), printer.page().orientation);
     if (page.isEmpty()) throw Failure("Принтер не сообщил размер печатной области страницы");
     chart.setFixedHeight(LayoutChartHeight(page.height(), page.width(), chart.width()));
-    printer.Print(ChartPageJob(chart, LayoutTitle, QPageLayout::Landscape));
+    // The page carries the key under the drawing: the chart is laid out that
+    // much higher, so that the drawing keeps the height just set.
+    const ScopedLayoutKey key(chart);
+    printer.Print(ChartPageJob(chart, LayoutTitle, QPageLayout::Landscape,
+                               QSize(chart.width(), chart.height() + key.height())));
 }

@@ -12,8 +12,9 @@ class QCustomPlot;
 // portrait page (left 10 %, right 5 %, top and bottom from the table).
 void PrintDiagramChart(QCustomPlot& chart, const Diagram& diagram);
 
-// The layout chart across one landscape page; sets the chart's height from
-// the printable page first, as the layout print requires.
+// The layout chart across one landscape page, its key under the drawing;
+// sets the chart's height from the printable page first, as the layout print
+// requires.
 void PrintWingLayoutChart(QCustomPlot& chart);
 
 // The layout chart's on-screen height for a printable page PH device pixels

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 
+#include "compute/stages.h"
 #include "input/input_report.h"
 #include "model/default_inputs.h"
 #include "model/diagram_table.h"
@@ -30,6 +31,7 @@
 #include "ui/print_job.h"
 #include "ui/text_device.h"
 #include "ui/text_wrap.h"
+#include "ui/wing_layout_window.h"
 
 namespace {
 
@@ -182,6 +184,7 @@ private slots:
     void diagramBeforeBuildPrintsFrameWithoutCurve();
     void layoutFillsLandscapePageAndSetsHeight_data();
     void layoutFillsLandscapePageAndSetsHeight();
+    void layoutPrintCarriesItsKey();
     void withoutPrintServerTheErrorBoxShows_data();
     void withoutPrintServerTheErrorBoxShows();
 
@@ -532,6 +535,35 @@ void TestPrinting::layoutFillsLandscapePageAndSetsHeight() {
     const QRectF ink = InkBounds(PdfPageImage(pdf, 40));
     QVERIFY2(ink.left() < 0.01 && ink.top() < 0.01 && ink.right() > 0.99 && ink.bottom() > 0.99,
              qPrintable(QStringLiteral("%1,%2 - %3,%4").arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom())));
+}
+
+void TestPrinting::layoutPrintCarriesItsKey() {
+    WingModel model;
+    SetDefaultInputs(model);
+    RunComputation(model);
+    WingLayoutWindow window(model);
+    window.BuildWingLayout();
+    const int rows = window.chart()->plotLayout()->rowCount();
+    const QString pdf = Pdf(QStringLiteral("layout-key.pdf"));
+    RedirectPrintingForTests(pdf, PageOf4800By6800());
+    window.Button1Click();
+    QCOMPARE(failures_->count, 0);
+
+    // The key comes under the drawing, below the span axis labels.
+    const QStringList lines = PdfLines(pdf);
+    const qsizetype axis = lines.indexOf(QRegularExpression(QStringLiteral("^0 0\\.1 0\\.2 .*1$")));
+    const qsizetype heading = lines.indexOf(QStringLiteral("Обозначения:"));
+    QVERIFY2(axis >= 0 && heading > axis, qPrintable(lines.join(u'|')));
+    const QString key = lines.mid(heading).join(u' ');
+    for (const char* text : {"контур крыла", "линия четвертей хорд", "линия центров давления",
+                             "линия центров жесткости", "линия центров тяжести крыла",
+                             "линия центров тяжести топлива", "топливные баки", "оси лонжеронов (стенки баков)",
+                             "центры тяжести агрегатов", "условная ось Zусл"})
+        QVERIFY2(key.contains(QString::fromUtf8(text)), text);
+    // The chart on the screen is as the layout print leaves it: its height
+    // from the page, no key.
+    QCOMPARE(window.chart()->height(), 337);
+    QCOMPARE(window.chart()->plotLayout()->rowCount(), rows);
 }
 
 void TestPrinting::withoutPrintServerTheErrorBoxShows_data() {

@@ -11,6 +11,7 @@
 #include "model/default_inputs.h"
 #include "model/failure.h"
 #include "ui/error_box.h"
+#include "ui/layout_key.h"
 #include "ui/wing_layout_window.h"
 
 namespace {
@@ -232,6 +233,37 @@ private slots:
 
     // A tank 1 without length or a zero span stops the build at the spar
     // axes; the drawing stays incomplete until the next successful build.
+    // The key: every kind of line of the drawing, in as many columns as the
+    // chart's width holds, under the drawing; taken out again, the chart has
+    // its rows as before. A chart without the layout's series gets none.
+    void key() {
+        WingLayoutWindow window(defaults_);
+        window.BuildWingLayout();
+        QCustomPlot& chart = *window.chart();
+        const int rows = chart.plotLayout()->rowCount();
+        {
+            const ScopedLayoutKey key(chart);
+            QCOMPARE(chart.plotLayout()->rowCount(), rows + 1);
+            auto* grid = qobject_cast<QCPLayoutGrid*>(chart.plotLayout()->element(rows, 0));
+            QVERIFY(grid);
+            auto* heading = qobject_cast<QCPTextElement*>(grid->element(0, 0));
+            auto* legend = qobject_cast<QCPLegend*>(grid->element(1, 0));
+            QVERIFY(heading && legend);
+            QCOMPARE(heading->text(), QStringLiteral("Обозначения:"));
+            int entries = 0;
+            for (int i = 0; i < legend->itemCount(); ++i) entries += legend->item(i) ? 1 : 0;
+            QCOMPARE(entries, 10);
+            QCOMPARE(legend->columnCount(), 3);  // 793 pixels wide
+            QVERIFY2(key.height() > 3 * legend->iconSize().height(), qPrintable(QString::number(key.height())));
+            // Laid out with the key, the drawing keeps its height.
+            chart.toPixmap(chart.width(), chart.height() + key.height());
+            QVERIFY(chart.axisRect()->outerRect().bottom() < grid->outerRect().top());
+        }
+        QCOMPARE(chart.plotLayout()->rowCount(), rows);
+        QCustomPlot plain;
+        QVERIFY(!AddLayoutKey(plain));
+    }
+
     void divisionFaults_data() {
         QTest::addColumn<double>("start");
         QTest::addColumn<double>("end");
