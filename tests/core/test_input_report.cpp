@@ -138,6 +138,48 @@ TEST(InputReportLines, LastSlotsShowTheirOwnValues) {
     EXPECT_TRUE(contains(" Агрегат:=  5   H= -12.346"));
 }
 
+// With units: each value of a dimensional quantity is followed by its unit,
+// joined by a no-break space; relative values, counts and the circulation
+// stay bare. Without the units the lines are those of the printed report.
+TEST(InputReportLines, UnitsFollowTheirValues) {
+    auto m = Defaults();
+    const std::vector<std::string> bare = InputReportLines(*m);
+    const std::vector<std::string> lines = InputReportLines(*m, ReportUnits::Shown);
+    ASSERT_EQ(lines.size(), bare.size());
+    const std::string nb = "\u00a0";
+    const struct {
+        std::size_t line;
+        std::string text;
+    } cases[] = {
+        {1, " Хорда корневая:   4.920" + nb + "м"},
+        {3, " Размах крыла:  37.000" + nb + "м"},
+        {4, " Коэффициент безопасности:   1.500"},
+        {5, " Взлетный вес:  38.000" + nb + "Т"},
+        {7, " Угол стреловидности:   7.000" + nb + "град"},
+        {8, " Относительная толщина профиля в корневом сечении:   0.167"},
+        {10, " Вес крыла:   3.000" + nb + "Т"},
+        {11, " Количество топливных баков:  2"},
+        {12, " Удельный вес топлива:   0.770" + nb + "Т/м³"},
+        {14, " Бак:=  1      0.100"},
+        {20, " Бак:=  1      2.680" + nb + "м"},
+        {25, " Расстояние от условной оси до линии Ц.Т. топлива в корне и конце крыла:   2.640" + nb + "м     4.200" + nb + "м"},
+        {28, " Агрегат:=  1   G=   0.890" + nb + "Т"},
+        {30, " Агрегат:=  1   Z=   0.250"},
+        {32, " Агрегат:=  1   H=  -0.880" + nb + "м"},
+        {35, " Расстояние от условной оси до линии Ц.Т. крыла в корне и конце крыла:   2.200" + nb + "м     4.000" + nb + "м"},
+        {37, "    1.321"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(lines[c.line], c.text) << "line " << c.line;
+    // Apart from the units, word for word the printed report.
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string stripped = lines[i];
+        for (const char* unit : {"Т/м³", "град", "м", "Т"})
+            for (std::size_t at; (at = stripped.find(nb + unit)) != std::string::npos;)
+                stripped.erase(at, nb.size() + std::string(unit).size());
+        EXPECT_EQ(stripped, bare[i]) << "line " << i;
+    }
+}
+
 TEST(ListingLine, ExamplesOfTheListingFormat) {
     const struct {
         double z;
