@@ -1,13 +1,18 @@
 #include "ui/diagram_menu.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPalette>
 
 #include "compute/lift_balance.h"
+#include "input/data_file.h"
 #include "input/lift_balance_line.h"
 #include "ui/diagram_window.h"
 #include "ui/error_box.h"
 #include "ui/menu_button.h"
+#include "ui/report_document.h"
+#include "ui/report_file_dialog.h"
 #include "ui/wing_layout_window.h"
 
 namespace {
@@ -26,6 +31,14 @@ const QColor WarningColour(192, 0, 0);
 QRect CellRect(int column, int row, int rows = 1) {
     return QRect(ColumnLeft[column - 1], Top + (row - 1) * RowPitch, ColumnWidth,
                  (rows - 1) * RowPitch + ButtonHeight);
+}
+
+// The report of the computation in the model: its inputs were saved to the
+// data file just before it ran.
+ReportSource CurrentReportSource() {
+    const QFileInfo dataFile(QString::fromUtf8(DataFileName));
+    return ReportSource{dataFile.exists() ? dataFile.absoluteFilePath() : QString(),
+                        QDateTime::currentDateTime()};
 }
 
 }  // namespace
@@ -63,6 +76,21 @@ DiagramMenu::DiagramMenu(const WingModel& model, QWidget* parent)
     backPalette.setColor(QPalette::ButtonText, QColor(0, 128, 0));
     back->setPalette(backPalette);
     connect(back, &QPushButton::clicked, this, &DiagramMenu::Button21Click);
+
+    // The report, in the free cells of the third column under the layout; both
+    // wait for the first computation.
+    report_ = new MenuButton(QStringLiteral("Отчёт…"), this);
+    report_->setObjectName(QStringLiteral("Button23"));
+    report_->setGeometry(CellRect(3, 6));
+    printReport_ = new MenuButton(QStringLiteral("Печать отчёта"), this);
+    printReport_->setObjectName(QStringLiteral("Button24"));
+    printReport_->setGeometry(CellRect(3, 7));
+    for (QPushButton* button : {report_, printReport_}) {
+        button->setAutoDefault(false);
+        button->setEnabled(false);
+    }
+    connect(report_, &QPushButton::clicked, this, &DiagramMenu::Button23Click);
+    connect(printReport_, &QPushButton::clicked, this, &DiagramMenu::Button24Click);
 
     liftBalance_ = new QLabel(this);
     liftBalance_->setObjectName(QStringLiteral("Label1"));
@@ -105,3 +133,18 @@ void DiagramMenu::Button22Click() {
 }
 
 void DiagramMenu::Button21Click() { accept(); }
+
+void DiagramMenu::EnableReport() {
+    report_->setEnabled(true);
+    printReport_->setEnabled(true);
+}
+
+void DiagramMenu::Button23Click() {
+    const QString file = ChooseReportFile(this);
+    if (file.isEmpty()) return;
+    RunAction([&] { SaveReport(model_, CurrentReportSource(), file); });
+}
+
+void DiagramMenu::Button24Click() {
+    RunAction([this] { PrintReport(model_, CurrentReportSource()); });
+}

@@ -1,6 +1,8 @@
 #pragma once
 // The diagram menu TForm4: twenty buttons that open the diagram windows, one
-// that builds and opens the wing layout, and "< Назад"; under them the lift
+// that builds and opens the wing layout, "< Назад", and the calculation
+// report to a file ("Отчёт…") or the printer ("Печать отчёта"), available
+// once a computation has run; under them the lift
 // balance line (Label1), refreshed from the model at every showing and
 // marked when the lift departs from n*f*G/2 by more than 1 %. exec() returns
 // Accepted when the menu was left with "< Назад" (the input dialogs under it
@@ -13,6 +15,7 @@
 
 class DiagramWindow;
 class QLabel;
+class QPushButton;
 class WingLayoutWindow;
 
 class DiagramMenu : public CenteredDialog {
@@ -26,6 +29,11 @@ public slots:
     void ShowDiagram(int row);
     void Button22Click();  // "Компоновка крыла": builds the layout, then shows it
     void Button21Click();  // "< Назад"
+    void Button23Click();  // "Отчёт…": the report to a PDF file the user chooses
+    void Button24Click();  // "Печать отчёта": the report on the default printer
+
+    // A computation has filled the model: the report can be made.
+    void EnableReport();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -37,4 +45,6 @@ private:
     std::array<DiagramWindow*, DiagramCount> diagrams_{};
     WingLayoutWindow* layout_ = nullptr;
     QLabel* liftBalance_ = nullptr;
+    QPushButton* report_ = nullptr;
+    QPushButton* printReport_ = nullptr;
 };

@@ -23,7 +23,6 @@ PrintRedirect& Redirect() {
     return redirect;
 }
 
-
 }  // namespace
 
 QPageLayout JobPageLayout(const PageSetup& page, QPageLayout::Orientation orientation) {
@@ -44,19 +43,32 @@ void BeginJobPainter(QPainter& painter, QPdfWriter& device) {
     if (!painter.begin(&device)) throw Failure("Не удалось начать задание печати");
 }
 
+namespace {
+
+void Render(QPdfWriter& writer, const PrintJob& job, const PageSetup& page) {
+    writer.setResolution(job.drawingResolution);
+    writer.setPageLayout(JobPageLayout(page, job.orientation));
+    writer.setTitle(job.title);
+    writer.setCreator(job.creator.isEmpty() ? ApplicationTitle() : job.creator);
+    job.paint(writer);
+}
+
+}  // namespace
+
 void RenderJobToPdf(const PrintJob& job, const PageSetup& page, const QString& pdfPath) {
     {
         QPdfWriter writer(pdfPath);
-        writer.setResolution(job.drawingResolution);
-        writer.setPageLayout(JobPageLayout(page, job.orientation));
-        writer.setTitle(job.title);
-        writer.setCreator(ApplicationTitle());
-        job.paint(writer);
+        Render(writer, job, page);
     }
     // The writer completes the document when its painter ends; a document
     // that did not reach the disk must not be handed on as a job.
     if (QFileInfo(pdfPath).size() <= 0)
         throw Failure(QStringLiteral("Не удалось записать файл задания печати %1").arg(pdfPath).toStdString());
+}
+
+void RenderJobToDevice(const PrintJob& job, const PageSetup& page, QIODevice& device) {
+    QPdfWriter writer(&device);
+    Render(writer, job, page);
 }
 
 DefaultPrinter::DefaultPrinter() = default;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+class QIODevice;
 class QPainter;
 class QPdfWriter;
 class CupsQueue;
@@ -32,7 +33,8 @@ QPageLayout JobPageLayout(const PageSetup& page, QPageLayout::Orientation orient
 QSize PrintableAreaPixels(const PageSetup& page, QPageLayout::Orientation orientation);
 
 struct PrintJob {
-    QString title;  // names what is printed; the print service shows it
+    QString title;    // names what is printed; the print service shows it
+    QString creator;  // the document's creator; empty: the application title
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     // Device pixels per inch of the painter's coordinates. The painter's
     // origin is the top-left corner of the printable area.
@@ -48,6 +50,10 @@ void BeginJobPainter(QPainter& painter, QPdfWriter& device);
 // Renders the job's pages into a PDF file. Throws Failure when the file
 // cannot be written.
 void RenderJobToPdf(const PrintJob& job, const PageSetup& page, const QString& pdfPath);
+
+// Renders the job's pages as a PDF document into an open device (a file
+// that is to be replaced only once it is complete).
+void RenderJobToDevice(const PrintJob& job, const PageSetup& page, QIODevice& device);
 
 // The default printer for the duration of one action: the connection to the
 // print service is opened here and closed when the object goes.

@@ -84,7 +84,13 @@ CirculationDialog& StartWindow::Circulation() {
 TanksComponentsAxesDialog& StartWindow::TanksComponentsAxes() {
     if (!tanksComponentsAxes_)
         tanksComponentsAxes_ = new TanksComponentsAxesDialog(
-            model_, [this] { return Menu().exec() == QDialog::Accepted; }, this);
+            model_,
+            [this] {
+                // Called after every computation; the report is then available.
+                Menu().EnableReport();
+                return Menu().exec() == QDialog::Accepted;
+            },
+            this);
     return *tanksComponentsAxes_;
 }
 

@@ -36,6 +36,7 @@ void TestDiagramMenu::liftBalanceLineFollowsTheModel() {
     SetDefaultInputs(*model);
     RunComputation(*model);
     DiagramMenu menu(*model);
+    menu.EnableReport();  // as after the third dialog's computation
     const QColor normal = menu.palette().color(QPalette::WindowText);
 
     // Shows the menu as the third dialog's OK does and gives its line.
@@ -54,7 +55,7 @@ void TestDiagramMenu::liftBalanceLineFollowsTheModel() {
     // Under every button, inside the menu, whose size stays as designed, and shown whole.
     QCOMPARE(menu.size(), QSize(764, 562));
     const auto buttons = menu.findChildren<QPushButton*>();
-    QCOMPARE(buttons.size(), 22);
+    QCOMPARE(buttons.size(), 24);  // 22, and "Отчёт…" and "Печать отчёта"
     for (QPushButton* button : buttons)
         QVERIFY2(button->geometry().bottom() < line->geometry().top(), qPrintable(button->objectName()));
     QVERIFY(menu.rect().contains(line->geometry()));

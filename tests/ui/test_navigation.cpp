@@ -114,12 +114,16 @@ void TestNavigation::startWindowAlone() {
 
 void TestNavigation::defaultPathComputesAndGoesBack() {
     bool menuHadAllButtons = false;
+    bool reportAvailable = false;
     ModalScript script;
     script.Then("TNagr", [](QWidget& w) { Click(w, "BitBtn1"); })
         .Then("TForm1", [](QWidget& w) { Click(w, "BitBtn1"); })
         .Then("TForm2", [](QWidget& w) { Click(w, "Button1"); })
         .Then("TForm4", [&](QWidget& w) {
-            menuHadAllButtons = w.findChildren<QPushButton*>().size() == 22;
+            // 22 buttons of the menu, and "Отчёт…" and "Печать отчёта".
+            menuHadAllButtons = w.findChildren<QPushButton*>().size() == 24;
+            reportAvailable = w.findChild<QPushButton*>("Button23")->isEnabled() &&
+                              w.findChild<QPushButton*>("Button24")->isEnabled();
             Click(w, "Button21");
         });
     script.Start();
@@ -127,6 +131,7 @@ void TestNavigation::defaultPathComputesAndGoesBack() {
     QVERIFY2(script.Done(), qPrintable(script.Errors()));
     QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
     QVERIFY(menuHadAllButtons);
+    QVERIFY(reportAvailable);  // the computation has run
 
     // Every input stored as the default texts give it.
     WingModel expected;

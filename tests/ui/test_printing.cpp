@@ -23,97 +23,19 @@
 #include "input/input_report.h"
 #include "model/default_inputs.h"
 #include "model/diagram_table.h"
+#include "tests/ui/pdf_tools.h"
 #include "ui/chart_printing.h"
 #include "ui/input_data_printing.h"
-#include "ui/media_page_size.h"
 #include "ui/cups_printer.h"
 #include "ui/error_box.h"
+#include "ui/media_page_size.h"
 #include "ui/print_job.h"
+#include "ui/report_document.h"
 #include "ui/text_device.h"
 #include "ui/text_wrap.h"
 #include "ui/wing_layout_window.h"
 
 namespace {
-
-// Runs a poppler tool: its output, or nothing when it fails.
-std::optional<QString> Run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        qWarning() << program << arguments << process.readAllStandardError();
-        return std::nullopt;
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-struct PdfPage {
-    int pages = 0;
-    QSizeF size;  // points, of the first page
-};
-
-PdfPage PdfInfo(const QString& pdf) {
-    PdfPage info;
-    const QString text = Run(QStringLiteral("pdfinfo"), {pdf}).value_or(QString());
-    const auto pages = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(text);
-    const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(text);
-    if (pages.hasMatch()) info.pages = pages.captured(1).toInt();
-    if (size.hasMatch()) info.size = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
-    return info;
-}
-
-// The text of the pages, one entry per non-empty line, blanks simplified.
-QStringList PdfLines(const QString& pdf, int firstPage = 0, int lastPage = 0) {
-    QStringList arguments{QStringLiteral("-layout")};
-    if (firstPage > 0) arguments << QStringLiteral("-f") << QString::number(firstPage);
-    if (lastPage > 0) arguments << QStringLiteral("-l") << QString::number(lastPage);
-    arguments << pdf << QStringLiteral("-");
-    QStringList lines;
-    for (const QString& line : Run(QStringLiteral("pdftotext"), arguments).value_or(QString()).split(u'\n')) {
-        const QString simplified = QString(line).remove(u'\f').simplified();
-        if (!simplified.isEmpty()) lines << simplified;
-    }
-    return lines;
-}
-
-// The first page as a grey image, or the part of it in `crop` (pixels).
-QImage PdfPageImage(const QString& pdf, int dpi, const QRect& crop = QRect()) {
-    const QString base = pdf + QStringLiteral("-page");
-    QStringList arguments{QStringLiteral("-png"), QStringLiteral("-gray"), QStringLiteral("-r"),
-                          QString::number(dpi), QStringLiteral("-singlefile")};
-    if (!crop.isNull())
-        arguments << QStringLiteral("-x") << QString::number(crop.x()) << QStringLiteral("-y")
-                  << QString::number(crop.y()) << QStringLiteral("-W") << QString::number(crop.width())
-                  << QStringLiteral("-H") << QString::number(crop.height());
-    if (!Run(QStringLiteral("pdftoppm"), arguments << pdf << base)) return QImage();
-    return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
-}
-
-// Where the page is not white, in fractions of the page's width and height.
-QRectF InkBounds(const QImage& page) {
-    int left = page.width(), top = page.height(), right = -1, bottom = -1;
-    for (int y = 0; y < page.height(); ++y) {
-        const uchar* row = page.constScanLine(y);
-        for (int x = 0; x < page.width(); ++x) {
-            if (row[x] > 245) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    if (right < 0) return QRectF();
-    return QRectF(QPointF(double(left) / page.width(), double(top) / page.height()),
-                  QPointF(double(right + 1) / page.width(), double(bottom + 1) / page.height()));
-}
-
-int DarkPixels(const QImage& page, const QRect& area) {
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (page.pixelColor(x, y).value() < 128) ++count;
-    return count;
-}
 
 QStringList Simplified(const std::vector<std::string>& lines) {
     QStringList result;
@@ -575,6 +497,7 @@ void TestPrinting::withoutPrintServerTheErrorBoxShows_data() {
     QTest::newRow("diagram") << QStringLiteral("diagram") << false << gone;
     QTest::newRow("layout") << QStringLiteral("layout") << false << gone;
     QTest::newRow("input data") << QStringLiteral("input data") << false << gone;
+    QTest::newRow("report") << QStringLiteral("report") << false << gone;
     QTest::newRow("diagram, silent server") << QStringLiteral("diagram") << true << silent;
     QTest::newRow("layout, silent server") << QStringLiteral("layout") << true << silent;
 }
@@ -609,6 +532,8 @@ void TestPrinting::withoutPrintServerTheErrorBoxShows() {
         completed = RunAction([&] { PrintDiagramChart(*chart, *FindDiagram("TForm5")); });
     else if (what == QStringLiteral("layout"))
         completed = RunAction([&] { PrintWingLayoutChart(*chart); });
+    else if (what == QStringLiteral("report"))
+        completed = RunAction([&] { PrintReport(model, ReportSource{}); });
     else
         completed = RunAction([&] { PrintInputData(model); });
     cupsSetServer(nullptr);

@@ -1,0 +1,440 @@
+// The calculation report, read back from its PDF document with poppler's
+// tools: pages, paper and orientation, the order of the sections, the title
+// page, the footers, every listing value against the model, a page with its
+// two charts, the fonts and the document information; writing it whole or
+// not at all; the diagram menu's "Отчёт…" and "Печать отчёта".
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <map>
+#include <memory>
+
+#include "compute/stages.h"
+#include "input/conversions.h"
+#include "input/data_file.h"
+#include "input/input_report.h"
+#include "model/default_inputs.h"
+#include "model/diagram_table.h"
+#include "model/failure.h"
+#include "tests/ui/modal_script.h"
+#include "tests/ui/pdf_tools.h"
+#include "ui/diagram_menu.h"
+#include "ui/error_box.h"
+#include "ui/print_job.h"
+#include "ui/report_document.h"
+
+namespace {
+
+const QSizeF A4Points(595, 842);
+
+bool SameSize(const QSizeF& a, const QSizeF& b) {
+    return qAbs(a.width() - b.width()) < 1.5 && qAbs(a.height() - b.height()) < 1.5;
+}
+
+QString Fixed(double x, int decimals) { return QString::fromStdString(FormatDecimal(x, decimals, 0)); }
+
+std::unique_ptr<WingModel> ComputedDefaults() {
+    auto model = std::make_unique<WingModel>();
+    SetDefaultInputs(*model);
+    RunComputation(*model);
+    return model;
+}
+
+// The lines of one page.
+QStringList Page(const QString& pdf, int page) { return PdfLines(pdf, page, page); }
+
+// The footer of every page: its last line.
+void CheckFooters(const QString& pdf, int pages) {
+    for (int page = 1; page <= pages; ++page) {
+        const QStringList lines = Page(pdf, page);
+        QVERIFY2(!lines.isEmpty() && lines.last() == QStringLiteral("стр. %1 из %2").arg(page).arg(pages),
+                 qPrintable(QStringLiteral("page %1: %2").arg(page).arg(lines.value(lines.size() - 1))));
+    }
+}
+
+// Portrait pages on the paper, the layout's page turned across it.
+void CheckPaper(const QString& pdf, const QSizeF& paper, int layoutPage) {
+    const QList<QSizeF> sizes = PdfPageSizes(pdf);
+    QVERIFY(!sizes.isEmpty());
+    for (int i = 0; i < sizes.size(); ++i) {
+        const QSizeF expected = i + 1 == layoutPage ? paper.transposed() : paper;
+        QVERIFY2(SameSize(sizes[i], expected),
+                 qPrintable(QStringLiteral("page %1 is %2 x %3 pt")
+                                .arg(i + 1)
+                                .arg(sizes[i].width())
+                                .arg(sizes[i].height())));
+    }
+}
+
+// Rows of the horizontal lines that cross at least half of `columns` of the
+// page: the span axes of the charts, one row range each.
+QList<int> LongHorizontalLines(const QImage& page, int fromX, int toX) {
+    QList<int> rows;
+    for (int y = 0; y < page.height(); ++y) {
+        int run = 0, longest = 0;
+        const uchar* row = page.constScanLine(y);
+        for (int x = fromX; x < toX; ++x) {
+            run = row[x] < 160 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        if (longest > (toX - fromX) / 2 && (rows.isEmpty() || y > rows.back() + 3)) rows << y;
+    }
+    return rows;
+}
+
+struct FailureRecord {
+    QStringList texts;
+};
+
+}  // namespace
+
+class TestReport : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void documentOfTheDefaultWing();
+    void everyListingValueAsTheModelHasIt();
+    void diagramPageShowsTwoCharts();
+    void paperOfThePrinter_data();
+    void paperOfThePrinter();
+    void longInputDataTakesMorePages();
+    void layoutThatCannotBeBuiltIsExplained();
+    void savedWholeOrNotAtAll();
+    void menuActionsWaitForTheComputation();
+    void menuSavesToTheChosenFile();
+    void menuPrintsTheReport();
+
+private:
+    QString File(const QString& name) const { return dir_.filePath(name); }
+    // The report of the defaults, written once for the checks that read it.
+    const QString& DefaultReport();
+
+    QTemporaryDir dir_;
+    std::unique_ptr<WingModel> model_;
+    ReportSource source_;
+    QString defaultReport_;
+    std::shared_ptr<FailureRecord> failures_;
+};
+
+void TestReport::initTestCase() {
+    for (const char* tool : {"pdfinfo", "pdftotext", "pdftoppm", "pdffonts"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            QSKIP("poppler-utils are not installed");
+    QVERIFY(dir_.isValid());
+    // The remembered folders go to the test's own settings.
+    QStandardPaths::setTestModeEnabled(true);
+    model_ = ComputedDefaults();
+    source_ = ReportSource{QStringLiteral("/home/инженер/крылья/ Файл_данных.txt"),
+                           QDateTime(QDate(2024, 3, 5), QTime(14, 7))};
+}
+
+void TestReport::init() {
+    failures_ = std::make_shared<FailureRecord>();
+    SetFailureSinkForTests([record = failures_](const QString&, const QString& text) { record->texts << text; });
+}
+
+void TestReport::cleanup() {
+    RedirectPrintingForTests(QString());
+    SetFailureSinkForTests(nullptr);
+}
+
+const QString& TestReport::DefaultReport() {
+    if (defaultReport_.isEmpty()) {
+        defaultReport_ = File(QStringLiteral("default.pdf"));
+        SaveReport(*model_, source_, defaultReport_);
+    }
+    return defaultReport_;
+}
+
+void TestReport::documentOfTheDefaultWing() {
+    const QString pdf = DefaultReport();
+    const QString info = Run(QStringLiteral("pdfinfo"), {pdf}).value_or(QString());
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Расчет нагрузок крыла\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Creator:\\s+wing-loads\\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("CreationDate:\\s+\\S.*\\d{4}"))), qPrintable(info));
+
+    // Title page, input data, layout, ten pages of two diagrams.
+    QCOMPARE(PdfInfo(pdf).pages, 13);
+    CheckPaper(pdf, A4Points, 3);
+    CheckFooters(pdf, 13);
+
+    const QStringList title = Page(pdf, 1);
+    QCOMPARE(title.value(0), QStringLiteral("Расчет нагрузок крыла"));
+    QVERIFY(title.contains(QStringLiteral("Дата и время: 05.03.2024 14:07")));
+    QVERIFY(title.contains(QStringLiteral("Файл данных: /home/инженер/крылья/ Файл_данных.txt").simplified()));
+    QVERIFY(title.contains(QStringLiteral("Результаты в корневом сечении (Z = 0):")));
+    const struct {
+        const char* window;
+        const char* unit;
+    } results[] = {{"TForm15", "Т"}, {"TForm16", "Т*м"}, {"TForm22", "Т*м"}, {"TForm23", "Т*м"}};
+    for (const auto& result : results) {
+        const Diagram& diagram = *FindDiagram(result.window);
+        const QString line = QStringLiteral("%1 %2 = %3 %4")
+                                 .arg(QString::fromUtf8(diagram.caption), QString::fromUtf8(diagram.symbol),
+                                      Fixed(diagram.values(*model_)[0], 5), QString::fromUtf8(result.unit));
+        QVERIFY2(title.contains(line), qPrintable(line + " not in: " + title.join(u'|')));
+    }
+    QVERIFY(title.contains(QStringLiteral("Исходные данные стр. 2")));
+    QVERIFY(title.contains(QStringLiteral("Компоновка крыла стр. 3")));
+    QVERIFY(title.contains(QStringLiteral("Эпюры нагрузок стр. 4–13")));
+
+    // The input data, with units, word for word.
+    QStringList input = Page(pdf, 2);
+    input.removeLast();  // the footer
+    QStringList expected;
+    for (const std::string& line : InputReportLines(*model_, ReportUnits::Shown))
+        expected << QString::fromStdString(line).simplified();
+    QCOMPARE(input.join(u' ').split(u' '), expected.join(u' ').split(u' '));
+    QVERIFY(input.contains(QStringLiteral("Хорда корневая: 4.920 м")));
+
+    // The layout with its key.
+    const QStringList layout = Page(pdf, 3);
+    QCOMPARE(layout.value(0), QStringLiteral("КОМПОНОВКА КРЫЛА"));
+    QVERIFY(layout.contains(QStringLiteral("Обозначения:")));
+    QVERIFY(layout.join(u' ').contains(QStringLiteral("линия центров давления")));
+
+    // The diagrams in the order of the table, two to a page, each title once.
+    for (int i = 0; i < DiagramCount; ++i) {
+        const QString heading = QString::fromUtf8(Diagrams[i].title1).simplified();
+        const QStringList lines = Page(pdf, 4 + i / 2);
+        const qsizetype at = lines.indexOf(heading);
+        QVERIFY2(at >= 0, qPrintable(heading));
+        const qsizetype other = lines.indexOf(QString::fromUtf8(Diagrams[i ^ 1].title1).simplified());
+        QVERIFY2(i % 2 == 0 ? at < other : at > other, qPrintable(heading));
+    }
+
+    // Text, in fonts carried by the document.
+    const QStringList fonts = Run(QStringLiteral("pdffonts"), {pdf}).value_or(QString()).split(u'\n', Qt::SkipEmptyParts);
+    QVERIFY(fonts.size() > 2);
+    // The column "emb" lies under the fourth run of dashes below the heading.
+    const auto columns = QRegularExpression(QStringLiteral("-+")).globalMatch(fonts[1]);
+    QList<QRegularExpressionMatch> runs;
+    for (auto it = columns; it.hasNext();) runs << it.next();
+    QCOMPARE(runs.size(), 7);
+    for (const QString& font : fonts.mid(2))
+        QVERIFY2(font.mid(runs[3].capturedStart(), runs[3].capturedLength()).trimmed() == QStringLiteral("yes"),
+                 qPrintable(font));
+}
+
+void TestReport::everyListingValueAsTheModelHasIt() {
+    // Each line "Z  0.100   QA   73.91701" of the ten diagram pages, by symbol.
+    const QRegularExpression line(QStringLiteral("Z (\\d\\.\\d{3}) ([A-Z0-9]+) (-?\\d+\\.\\d{5})"));
+    std::map<QString, QStringList> listed;
+    for (const QString& text : PdfLines(DefaultReport(), 4, 13))
+        for (auto match = line.globalMatch(text); match.hasNext();) {
+            const QRegularExpressionMatch m = match.next();
+            listed[m.captured(2)] << m.captured(1) + u' ' + m.captured(3);
+        }
+    QCOMPARE(int(listed.size()), DiagramCount);
+    for (const Diagram& diagram : Diagrams) {
+        QStringList expected;
+        for (int k = 0; k < StationCount; k += 100)
+            expected << Fixed(model_->StationZ[k], 3) + u' ' + Fixed(diagram.values(*model_)[k], 5);
+        QCOMPARE(listed[QString::fromUtf8(diagram.symbol)], expected);
+    }
+}
+
+void TestReport::diagramPageShowsTwoCharts() {
+    // Page 4 at 60 dpi: in the part left of the listings, two span axes, one
+    // in each half of the page, and each with its curve drawn above it.
+    const QImage page = PdfPageImage(DefaultReport(), 60, QRect(), 4);
+    QVERIFY(!page.isNull());
+    const int left = page.width() / 10, right = page.width() * 6 / 10;
+    const QList<int> axes = LongHorizontalLines(page, left, right);
+    QCOMPARE(axes.size(), 2);
+    QVERIFY2(axes[0] < page.height() / 2 && axes[1] > page.height() / 2,
+             qPrintable(QStringLiteral("%1, %2").arg(axes[0]).arg(axes[1])));
+    for (int axis : axes) {
+        const QRect plot(left, axis - page.height() * 3 / 10, right - left, page.height() * 3 / 10 - 3);
+        QVERIFY2(DarkPixels(page, plot) > 200, qPrintable(QString::number(DarkPixels(page, plot))));
+    }
+}
+
+void TestReport::paperOfThePrinter_data() {
+    QTest::addColumn<QPageSize>("paper");
+    QTest::addColumn<QSizeF>("points");
+    QTest::newRow("A5") << QPageSize(QPageSize::A5) << QSizeF(420, 595);
+    QTest::newRow("Letter") << QPageSize(QPageSize::Letter) << QSizeF(612, 792);
+    QTest::newRow("Legal") << QPageSize(QPageSize::Legal) << QSizeF(612, 1008);
+}
+
+void TestReport::paperOfThePrinter() {
+    QFETCH(QPageSize, paper);
+    QFETCH(QSizeF, points);
+    PageSetup page;
+    page.paper = paper;
+    page.unprintable = QMarginsF(4, 4, 4, 4);
+    const QString pdf = File(QStringLiteral("printed-%1.pdf").arg(QTest::currentDataTag()));
+    RedirectPrintingForTests(pdf, page);
+    QVERIFY(RunAction([&] { PrintReport(*model_, source_); }));
+
+    // The narrow A5 takes the input data on more than one page.
+    const int pages = PdfInfo(pdf).pages;
+    const int inputPages = pages - 12;
+    QVERIFY2(inputPages >= 1, qPrintable(QString::number(pages)));
+    CheckPaper(pdf, points, 2 + inputPages);
+    CheckFooters(pdf, pages);
+    QCOMPARE(Page(pdf, 2 + inputPages).value(0), QStringLiteral("КОМПОНОВКА КРЫЛА"));
+}
+
+void TestReport::longInputDataTakesMorePages() {
+    auto model = ComputedDefaults();
+    model->TankCount = 4;
+    model->ComponentCount = 5;
+    PageSetup a5;
+    a5.paper = QPageSize(QPageSize::A5);
+    const QString pdf = File(QStringLiteral("long.pdf"));
+    RedirectPrintingForTests(pdf, a5);
+    QVERIFY(RunAction([&] { PrintReport(*model, source_); }));
+
+    const int pages = PdfInfo(pdf).pages;
+    QVERIFY2(pages >= 14, qPrintable(QString::number(pages)));
+    const int layout = pages - 10;
+    QVERIFY(Page(pdf, 1).contains(QStringLiteral("Исходные данные стр. 2–%1").arg(layout - 1)));
+    QVERIFY(Page(pdf, 1).contains(QStringLiteral("Эпюры нагрузок стр. %1–%2").arg(layout + 1).arg(pages)));
+    CheckFooters(pdf, pages);
+
+    // The input data go on from page to page, word for word.
+    QStringList input;
+    for (int page = 2; page < layout; ++page) {
+        QStringList lines = Page(pdf, page);
+        lines.removeLast();
+        input << lines;
+    }
+    QStringList expected;
+    for (const std::string& line : InputReportLines(*model, ReportUnits::Shown))
+        expected << QString::fromStdString(line).simplified();
+    QCOMPARE(input.join(u' ').split(u' '), expected.join(u' ').split(u' '));
+}
+
+void TestReport::layoutThatCannotBeBuiltIsExplained() {
+    // Tank 1 beginning where it ends: the layout's spar axes divide by zero.
+    // The report is made all the same, and its layout page says why it has
+    // no drawing.
+    auto model = ComputedDefaults();
+    model->TankEnd[0] = model->TankStart[0];
+    const QString pdf = File(QStringLiteral("no-layout.pdf"));
+    SaveReport(*model, source_, pdf);
+    QCOMPARE(PdfInfo(pdf).pages, 13);
+    const QString page = Page(pdf, 3).join(u' ');
+    QVERIFY2(page.contains(QStringLiteral("Компоновка не построена: Floating point division by zero.")),
+             qPrintable(page));
+}
+
+void TestReport::savedWholeOrNotAtAll() {
+    // A folder that does not exist: the failure names the file, nothing is made.
+    const QString missing = File(QStringLiteral("no-such-folder/report.pdf"));
+    try {
+        SaveReport(*model_, source_, missing);
+        QFAIL("the report was written into a missing folder");
+    } catch (const Failure& failure) {
+        QVERIFY2(QString::fromUtf8(failure.what()).startsWith(QStringLiteral("Не удалось записать отчёт «%1»").arg(missing)),
+                 failure.what());
+    }
+    QVERIFY(!QFileInfo::exists(missing));
+
+    // A target that a file cannot replace (a folder of that name): the
+    // complete document was written beside it and is removed again.
+    QTemporaryDir folder;
+    const QString blocked = QDir(folder.path()).filePath(QStringLiteral("report.pdf"));
+    QVERIFY(QDir().mkdir(blocked));
+    QVERIFY_THROWS_EXCEPTION(Failure, SaveReport(*model_, source_, blocked));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("report.pdf")});
+    QVERIFY(QFileInfo(blocked).isDir());
+
+    // An existing file is replaced by the whole new document.
+    const QString existing = File(QStringLiteral("existing.pdf"));
+    QFile old(existing);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("an older report");
+    old.close();
+    SaveReport(*model_, source_, existing);
+    QCOMPARE(PdfInfo(existing).pages, 13);
+}
+
+void TestReport::menuActionsWaitForTheComputation() {
+    WingModel empty;
+    DiagramMenu menu(empty);
+    auto* report = menu.findChild<QPushButton*>(QStringLiteral("Button23"));
+    auto* print = menu.findChild<QPushButton*>(QStringLiteral("Button24"));
+    QVERIFY(report && print);
+    QCOMPARE(report->text(), QStringLiteral("Отчёт…"));
+    QCOMPARE(print->text(), QStringLiteral("Печать отчёта"));
+    QVERIFY(!report->isEnabled() && !print->isEnabled());
+    menu.EnableReport();
+    QVERIFY(report->isEnabled() && print->isEnabled());
+}
+
+void TestReport::menuSavesToTheChosenFile() {
+    QSettings(QStringLiteral("wing-loads"), QStringLiteral("wingloads")).clear();
+    DiagramMenu menu(*model_);
+    menu.EnableReport();
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    auto* report = menu.findChild<QPushButton*>(QStringLiteral("Button23"));
+
+    // Chooses `file` in the save dialog, noting the folder it opened in.
+    QString openedIn;
+    auto choose = [&](const QString& file) {
+        ModalScript script;
+        script.Then(QStringLiteral("ReportFileDialog"), [&](QWidget& window) {
+            auto& dialog = static_cast<QFileDialog&>(window);
+            openedIn = dialog.directory().absolutePath();
+            if (file.isEmpty()) {
+                dialog.reject();
+            } else if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                name->setText(file);  // as the user types it
+                QMetaObject::invokeMethod(&dialog, "accept");
+            }
+        });
+        script.Start();
+        report->click();
+        return script.Done() ? QString() : script.Errors();
+    };
+
+    QTemporaryDir reports;
+    const QString first = QDir(reports.path()).filePath(QStringLiteral("первый.pdf"));
+    QCOMPARE(choose(first), QString());
+    QCOMPARE(openedIn, QDir::currentPath());  // nothing remembered yet
+    QCOMPARE(PdfInfo(first).pages, 13);
+    QVERIFY(failures_->texts.isEmpty());
+
+    // The next report starts in the folder of the last; cancelling writes nothing.
+    QCOMPARE(choose(QString()), QString());
+    QCOMPARE(openedIn, QDir(reports.path()).absolutePath());
+    QCOMPARE(QDir(reports.path()).entryList(QDir::Files), QStringList{QStringLiteral("первый.pdf")});
+
+    // A file that cannot be written: the error box, and no file.
+    const QString unwritable = QDir(reports.path()).filePath(QStringLiteral("нет/отчёт.pdf"));
+    QCOMPARE(choose(unwritable), QString());
+    QCOMPARE(failures_->texts.size(), 1);
+    QVERIFY2(failures_->texts[0].startsWith(QStringLiteral("Не удалось записать отчёт")), qPrintable(failures_->texts[0]));
+    QVERIFY(!QFileInfo::exists(unwritable));
+}
+
+void TestReport::menuPrintsTheReport() {
+    DiagramMenu menu(*model_);
+    menu.EnableReport();
+    const QString pdf = File(QStringLiteral("menu-printed.pdf"));
+    RedirectPrintingForTests(pdf);
+    menu.findChild<QPushButton*>(QStringLiteral("Button24"))->click();
+    QVERIFY2(failures_->texts.isEmpty(), qPrintable(failures_->texts.join(u'\n')));
+    QCOMPARE(PdfInfo(pdf).pages, 13);
+    QCOMPARE(Page(pdf, 1).value(0), QStringLiteral("Расчет нагрузок крыла"));
+}
+
+QTEST_MAIN(TestReport)
+#include "test_report.moc"
