@@ -2,12 +2,14 @@
 // tools: pages, paper and orientation, the order of the sections, the title
 // page, the footers, every listing value against the model, a page with its
 // two charts, the fonts and the document information; writing it whole or
-// not at all; the diagram menu's "Отчёт…" and "Печать отчёта".
+// not at all; the diagram menu's "Отчёт…" and "Печать отчёта"; and
+// `wingloads --report`.
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -115,6 +117,8 @@ private slots:
     void menuActionsWaitForTheComputation();
     void menuSavesToTheChosenFile();
     void menuPrintsTheReport();
+    void commandLine_data();
+    void commandLine();
 
 private:
     QString File(const QString& name) const { return dir_.filePath(name); }
@@ -434,6 +438,62 @@ void TestReport::menuPrintsTheReport() {
     QVERIFY2(failures_->texts.isEmpty(), qPrintable(failures_->texts.join(u'\n')));
     QCOMPARE(PdfInfo(pdf).pages, 13);
     QCOMPARE(Page(pdf, 1).value(0), QStringLiteral("Расчет нагрузок крыла"));
+}
+
+void TestReport::commandLine_data() {
+    QTest::addColumn<QStringList>("arguments");  // %1 stands for the folder of the run
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");  // on standard error; empty: the report is written
+    QTest::addColumn<QString>("dataFile");  // that the title page names
+    QTest::newRow("standard data file") << QStringList{"--report", "out.pdf"} << 0 << QString()
+                                        << QStringLiteral("%1/ Файл_данных.txt");
+    QTest::newRow("data file given") << QStringList{"--report", "out.pdf", "крыло.txt"} << 0 << QString()
+                                     << QStringLiteral("%1/крыло.txt");
+    QTest::newRow("option with its value") << QStringList{"крыло.txt", "--report=out.pdf"} << 0 << QString()
+                                           << QStringLiteral("%1/крыло.txt");
+    QTest::newRow("missing data file") << QStringList{"--report", "out.pdf", "нет.txt"} << 1
+                                       << QStringLiteral("File not found") << QString();
+    QTest::newRow("folder that cannot be written") << QStringList{"--report", "нет/out.pdf"} << 1
+                                                   << QStringLiteral("Не удалось записать отчёт «нет/out.pdf»")
+                                                   << QString();
+    QTest::newRow("two data files") << QStringList{"--report", "out.pdf", "a.txt", "b.txt"} << 1
+                                    << QStringLiteral("only one data file may be given") << QString();
+}
+
+void TestReport::commandLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QFETCH(QString, dataFile);
+
+    QTemporaryDir run;
+    QVERIFY(run.isValid());
+    for (const QString& name : {QString::fromUtf8(DataFileName), QStringLiteral("крыло.txt")})
+        QVERIFY(QFile::copy(QStringLiteral(WINGLOADS_FIXTURES "/default-wing.txt"), QDir(run.path()).filePath(name)));
+
+    // No display of any kind, and no platform chosen.
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(run.path());
+    process.start(QStringLiteral(WINGLOADS_APP), arguments);
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitCode(), status);
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
+
+    const QString out = QDir(run.path()).filePath(QStringLiteral("out.pdf"));
+    if (status != 0) {
+        QVERIFY2(errors.contains(message), qPrintable(errors));
+        QVERIFY(!QFileInfo::exists(out));
+        return;
+    }
+    QCOMPARE(PdfInfo(out).pages, 13);
+    const QString named = QStringLiteral("Файл данных: ") + dataFile.arg(QDir(run.path()).canonicalPath());
+    QVERIFY2(Page(out, 1).contains(named.simplified()), qPrintable(Page(out, 1).join(u'|')));
 }
 
 QTEST_MAIN(TestReport)
