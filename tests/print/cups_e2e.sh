@@ -142,7 +142,7 @@ job_media() {
 # the job's media may carry instead of the short one. Every press is
 # one job, sent with the media the user chose, and cups-pdf puts its pages on
 # that paper instead of scaling them onto another one.
-JOBS=3
+JOBS=4
 round=0
 print_round() {
   local media=$1 paper_w=$2 paper_h=$3 media_pwg=$4 expect_media=${1:-A4}
@@ -168,7 +168,7 @@ print_round() {
   [ "${#PDFS[@]}" = $JOBS ] || fail "expected $JOBS PDFs from cups-pdf, found ${#PDFS[@]}: $(ls "$out")"
   [ -z "$(lpstat -W not-completed -o "$QUEUE" 2>/dev/null)" ] || fail "jobs still not completed after 20 s"
 
-  local portrait=0 landscape=0 report=0 pdf info pages width height text lines job job_media_name
+  local portrait=0 landscape=0 report=0 calculation=0 pdf info pages width height text lines job job_media_name
   for pdf in "${PDFS[@]}"; do
     info=$(pdfinfo "$pdf") || fail "pdfinfo cannot read $pdf"
     pages=$(awk '/^Pages:/ {print $2}' <<<"$info")
@@ -185,7 +185,19 @@ print_round() {
     awk -v w="$width" -v h="$height" -v pw="$paper_w" -v ph="$paper_h" 'BEGIN {
         d1 = (w - pw) ^ 2 + (h - ph) ^ 2; d2 = (w - ph) ^ 2 + (h - pw) ^ 2
         exit !(d1 < 9 || d2 < 9) }' || fail "$(basename "$pdf") is ${width} x ${height} pt, not on the paper ${paper_w} x ${paper_h}"
-    if grep -q "ИСХОДНЫЕ ДАННЫЕ:" <<<"$text"; then
+    if [ "$pages" -gt 1 ]; then
+      # The calculation report: title page, input data, layout, ten pages of
+      # diagrams; every page on the paper, the layout's upright or turned.
+      [ "$pages" -ge 13 ] || fail "the calculation report has $pages pages"
+      for label in "Расчет нагрузок крыла" "ИСХОДНЫЕ ДАННЫЕ" "КОМПОНОВКА КРЫЛА" "Обозначения"; do
+        grep -q "$label" <<<"$text" || fail "the calculation report lacks \"$label\""
+      done
+      pdfinfo -f 1 -l "$pages" "$pdf" | awk -v pw="$paper_w" -v ph="$paper_h" '/^Page +[0-9]+ size:/ {
+          w = $4; h = $6; d1 = (w - pw) ^ 2 + (h - ph) ^ 2; d2 = (w - ph) ^ 2 + (h - pw) ^ 2
+          if (!(d1 < 9 || d2 < 9)) bad++ }
+        END {exit bad > 0}' || fail "a page of the calculation report is not on the paper ${paper_w} x ${paper_h}"
+      calculation=$((calculation + 1))
+    elif grep -q "ИСХОДНЫЕ ДАННЫЕ:" <<<"$text"; then
       lines=$(grep -c '[^[:space:]]' <<<"$text")
       # 48 lines; on the narrow A5 the longest lines wrap onto more.
       if [ "$paper_w" -lt 500 ]; then
@@ -208,12 +220,13 @@ print_round() {
       portrait=$((portrait + 1))
     fi
   done
-  [ "$report" = 1 ] && [ "$landscape" = 1 ] && [ "$portrait" = 1 ] \
-    || fail "expected one report, one landscape layout and one portrait diagram"
+  [ "$report" = 1 ] && [ "$landscape" = 1 ] && [ "$portrait" = 1 ] && [ "$calculation" = 1 ] \
+    || fail "expected one input report, one landscape layout, one portrait diagram and one calculation report"
 }
 
-# 1. Three presses, three jobs, three PDFs, on the queue's default paper and
-#    on the paper the user sets with lpoptions, as a short or a PWG name.
+# 1. Four presses (a diagram, the layout, the input data, the calculation
+#    report), four jobs, four PDFs, on the queue's default paper and on the
+#    paper the user sets with lpoptions, as a short or a PWG name.
 print_round "" 595 842 iso_a4_210x297mm
 print_round A4 595 842 iso_a4_210x297mm
 print_round A5 420 595 iso_a5_148x210mm

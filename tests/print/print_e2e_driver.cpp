@@ -21,6 +21,7 @@
 #include "input/tanks_components_axes_dialog.h"
 #include "model/default_inputs.h"
 #include "model/diagram_table.h"
+#include "ui/diagram_menu.h"
 #include "ui/diagram_window.h"
 #include "ui/error_box.h"
 #include "ui/wing_layout_window.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv) {
     WingLayoutWindow layout(model);
     layout.BuildWingLayout();
     TanksComponentsAxesDialog inputDialog(model, [] { return false; });
+    DiagramMenu menu(model);
+    menu.EnableReport();
     diagram.show();
     layout.show();
     QApplication::processEvents();
@@ -67,6 +70,8 @@ int main(int argc, char** argv) {
          [&] { layout.findChild<QPushButton*>(QStringLiteral("Button1"))->click(); }},
         {QStringLiteral("input data TForm2"),
          [&] { inputDialog.findChild<QAction*>(QStringLiteral("PrintInputDataAction"))->trigger(); }},
+        {QStringLiteral("report TForm4"),
+         [&] { menu.findChild<QPushButton*>(QStringLiteral("Button24"))->click(); }},
     };
 
     bool met = true;
