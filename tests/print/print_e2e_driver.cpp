@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "compute/stages.h"
-#include "input/tanks_components_axes_dialog.h"
 #include "model/default_inputs.h"
 #include "model/diagram_table.h"
 #include "ui/diagram_window.h"
+#include "ui/dialogs/tanks_components_axes_dialog.h"
 #include "ui/error_box.h"
 #include "ui/wing_layout_window.h"
 

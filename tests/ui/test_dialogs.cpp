@@ -17,14 +17,14 @@
 #include <memory>
 #include <vector>
 
-#include "input/circulation_dialog.h"
 #include "input/conversions.h"
 #include "input/data_file.h"
-#include "input/main_parameters_dialog.h"
-#include "input/tanks_components_axes_dialog.h"
 #include "model/default_inputs.h"
 #include "model/input_fields.h"
 #include "model/wing_model.h"
+#include "ui/dialogs/circulation_dialog.h"
+#include "ui/dialogs/main_parameters_dialog.h"
+#include "ui/dialogs/tanks_components_axes_dialog.h"
 #include "ui/error_box.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "input/field_reading.h"
+#include "ui/dialogs/field_reading.h"
 
 #include <QLineEdit>
 #include <cstring>

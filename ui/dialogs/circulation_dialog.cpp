@@ -1,4 +1,4 @@
-#include "input/circulation_dialog.h"
+#include "ui/dialogs/circulation_dialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,8 +9,8 @@
 
 #include "compute/stages.h"
 #include "input/conversions.h"
-#include "input/field_reading.h"
 #include "model/wing_model.h"
+#include "ui/dialogs/field_reading.h"
 #include "ui/error_box.h"
 
 namespace {

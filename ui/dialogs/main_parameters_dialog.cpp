@@ -1,4 +1,4 @@
-#include "input/main_parameters_dialog.h"
+#include "ui/dialogs/main_parameters_dialog.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -9,10 +9,10 @@
 #include <QVBoxLayout>
 
 #include "input/conversions.h"
-#include "input/field_reading.h"
 #include "model/counts.h"
 #include "model/input_fields.h"
 #include "model/wing_model.h"
+#include "ui/dialogs/field_reading.h"
 #include "ui/error_box.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "input/tanks_components_axes_dialog.h"
+#include "ui/dialogs/tanks_components_axes_dialog.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -12,12 +12,12 @@
 #include "compute/stages.h"
 #include "input/conversions.h"
 #include "input/data_file.h"
-#include "input/field_reading.h"
 #include "model/counts.h"
 #include "model/input_fields.h"
 #include "model/wing_model.h"
-#include "ui/input_data_printing.h"
+#include "ui/dialogs/field_reading.h"
 #include "ui/error_box.h"
+#include "ui/input_data_printing.h"
 
 namespace {
 
