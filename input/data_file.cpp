@@ -21,31 +21,31 @@ namespace {
 
 constexpr std::size_t MaxDataFileBytes = 1 << 20;
 
-// The text the error box shows for a failed save step.
-std::string SaveFailureText(int error) {
+// The failure of a save step, by the system's error code.
+Failure SaveFailure(int error) {
     switch (error) {
         case EACCES:
         case EPERM:
         case EROFS:
-            return FailureText::FileAccessDenied;
+            return Failure(FailureKind::FileAccessDenied);
         case ENOSPC:
         case EDQUOT:
-            return FailureText::DiskFull;
+            return Failure(FailureKind::DiskFull);
         default:
-            return std::strerror(error);
+            return Failure(FailureKind::FileError, std::strerror(error));
     }
 }
 
-std::string OpenFailureText(int error) {
+Failure OpenFailure(int error) {
     switch (error) {
         case ENOENT:
         case ENOTDIR:
-            return FailureText::FileNotFound;
+            return Failure(FailureKind::FileNotFound);
         case EACCES:
         case EPERM:
-            return FailureText::FileAccessDenied;
+            return Failure(FailureKind::FileAccessDenied);
         default:
-            return std::strerror(error);
+            return Failure(FailureKind::FileError, std::strerror(error));
     }
 }
 
@@ -109,7 +109,7 @@ public:
     }
 
 private:
-    [[noreturn]] static void Fail(int error) { throw Failure(SaveFailureText(error)); }
+    [[noreturn]] static void Fail(int error) { throw SaveFailure(error); }
 
     std::string target_;
     std::string tempPath_;
@@ -121,7 +121,7 @@ private:
 class ReadFile {
 public:
     explicit ReadFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-        if (fd_ < 0) throw Failure(OpenFailureText(errno));
+        if (fd_ < 0) throw OpenFailure(errno);
     }
     ReadFile(const ReadFile&) = delete;
     ReadFile& operator=(const ReadFile&) = delete;
@@ -136,14 +136,14 @@ public:
             const ssize_t got = ::read(fd_, buffer, sizeof buffer);
             if (got < 0) {
                 if (errno == EINTR) continue;
-                throw Failure(std::strerror(errno));
+                throw Failure(FailureKind::FileError, std::strerror(errno));
             }
             if (got == 0) break;
             text.append(buffer, static_cast<std::size_t>(got));
             // A data file is about 1.5 KB; a file this large is no data file
             // (or a device that never ends), and reading on would never stop.
             if (text.size() > MaxDataFileBytes)
-                throw Failure("Файл данных слишком велик (больше 1 МБ)");
+                throw Failure(FailureKind::FileError, "Файл данных слишком велик (больше 1 МБ)");
         }
         return text;
     }
@@ -151,7 +151,7 @@ public:
     void Close() {
         const int fd = fd_;
         fd_ = -1;
-        if (::close(fd) != 0) throw Failure(std::strerror(errno));
+        if (::close(fd) != 0) throw Failure(FailureKind::FileError, std::strerror(errno));
     }
 
 private:
@@ -214,9 +214,9 @@ void LoadDataFile(WingModel& model, const std::string& path) {
             const std::int32_t n = ParseCount(run);
             std::int32_t& count = field.count(model);
             if (&count == &model.TankCount && !TankCountFits(n))
-                throw Failure(TankCountOutOfRange(n));
+                throw Failure(FailureKind::CountOutOfRange, TankCountOutOfRange(n));
             if (&count == &model.ComponentCount && !ComponentCountFits(n))
-                throw Failure(ComponentCountOutOfRange(n));
+                throw Failure(FailureKind::CountOutOfRange, ComponentCountOutOfRange(n));
             count = n;
         }
         while (pos < size && text[pos] != '\n') ++pos;

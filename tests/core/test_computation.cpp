@@ -49,10 +49,11 @@ void ExpectWorkedValue(double actual, double expected, bool fiveDecimals, const 
         EXPECT_NEAR(actual, expected, 1e-9) << what;
 }
 
-std::string FailureOf(WingModel& m) {
+std::string FailureOf(WingModel& m, FailureKind* kind = nullptr) {
     try {
         RunComputation(m);
     } catch (const Failure& f) {
+        if (kind) *kind = f.kind();
         return f.what();
     }
     return "no failure";
@@ -192,6 +193,7 @@ struct FaultCase {
     const char* name;
     void (*change)(WingModel&);
     const char* text;
+    FailureKind kind;
 };
 
 class ComputationFaults : public testing::TestWithParam<FaultCase> {};
@@ -199,20 +201,23 @@ class ComputationFaults : public testing::TestWithParam<FaultCase> {};
 TEST_P(ComputationFaults, StopWithTheirTextAndLeaveNoNonFiniteValue) {
     auto m = Defaults();
     GetParam().change(*m);
-    EXPECT_EQ(FailureOf(*m), GetParam().text);
+    FailureKind kind{};
+    EXPECT_EQ(FailureOf(*m, &kind), GetParam().text);
+    EXPECT_EQ(kind, GetParam().kind);
     EXPECT_TRUE(AllFinite(*m));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ComputationFaults,
     testing::Values(
-        FaultCase{"SpanZero", [](WingModel& m) { m.Span = 0; }, "Floating point division by zero"},
+        FaultCase{"SpanZero", [](WingModel& m) { m.Span = 0; }, "Floating point division by zero",
+                  FailureKind::DivisionByZero},
         FaultCase{"TakeoffWeightZero", [](WingModel& m) { m.TakeoffWeight = 0; },
-                  "Invalid floating point operation"},
+                  "Invalid floating point operation", FailureKind::InvalidOperation},
         FaultCase{"TankOfZeroLength", [](WingModel& m) { m.TankEnd[1] = m.TankStart[1]; },
-                  "Floating point division by zero"},
+                  "Floating point division by zero", FailureKind::DivisionByZero},
         FaultCase{"DesignLoadTooLarge", [](WingModel& m) { m.TakeoffWeight = 1e308; },
-                  "Floating point overflow"}),
+                  "Floating point overflow", FailureKind::Overflow}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ComputationFaults, KeepWhatWasStoredBeforeTheFault) {
@@ -250,8 +255,10 @@ TEST(Counts, OutOfRangeAreRefusedBeforeAnythingIsComputed) {
         auto m = Defaults();
         m->TankCount = c.tanks;
         m->ComponentCount = c.components;
-        const std::string text = FailureOf(*m);
+        FailureKind kind{};
+        const std::string text = FailureOf(*m, &kind);
         EXPECT_NE(text.find(c.mentions), std::string::npos) << text;
+        EXPECT_EQ(kind, FailureKind::CountOutOfRange);
         EXPECT_EQ(m->DesignLoad, 0.0);
     }
 }

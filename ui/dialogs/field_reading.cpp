@@ -1,19 +1,16 @@
 #include "ui/dialogs/field_reading.h"
 
 #include <QLineEdit>
-#include <cstring>
 
 #include "input/conversions.h"
 #include "model/failure.h"
 
 namespace {
 
-bool IsInvalidInput(const Failure& failure) {
-    return std::strcmp(failure.what(), FailureText::InvalidNumericInput) == 0;
-}
-
-[[noreturn]] void Refuse(const QString& fieldName, const QString& text, const QString& reason) {
-    throw Failure(FieldFailureText(fieldName, text, reason).toStdString());
+// The refusal keeps the kind of the failure it names the field for.
+[[noreturn]] void Refuse(FailureKind kind, const QString& fieldName, const QString& text,
+                         const QString& reason) {
+    throw Failure(kind, FieldFailureText(fieldName, text, reason).toStdString());
 }
 
 }  // namespace
@@ -31,8 +28,8 @@ double ReadNumberField(const QLineEdit& edit, const QString& fieldName) {
     try {
         return ParseNumber(text.toStdString());
     } catch (const Failure& failure) {
-        if (!IsInvalidInput(failure)) throw;  // an overflow keeps its own text
-        Refuse(fieldName, text, QStringLiteral("не число"));
+        if (failure.kind() != FailureKind::InvalidNumericInput) throw;  // an overflow keeps its own text
+        Refuse(failure.kind(), fieldName, text, QStringLiteral("не число"));
     }
 }
 
@@ -43,9 +40,10 @@ std::int32_t ReadCountField(const QLineEdit& edit, const QString& fieldName,
     try {
         count = ParseCount(text.toStdString());
     } catch (const Failure& failure) {
-        if (!IsInvalidInput(failure)) throw;
-        Refuse(fieldName, text, QStringLiteral("не целое число"));
+        if (failure.kind() != FailureKind::InvalidNumericInput) throw;
+        Refuse(failure.kind(), fieldName, text, QStringLiteral("не целое число"));
     }
-    if (!fits(count)) Refuse(fieldName, text, QString::fromStdString(refusal(count)));
+    if (!fits(count))
+        Refuse(FailureKind::CountOutOfRange, fieldName, text, QString::fromStdString(refusal(count)));
     return count;
 }
