@@ -1,7 +1,5 @@
 #include "model/default_inputs.h"
 
-#include "compute/stages.h"
-
 void SetDefaultInputs(WingModel& m) {
     m.RootChord = 4.92;
     m.TipChord = 1.64;
@@ -20,8 +18,6 @@ void SetDefaultInputs(WingModel& m) {
                                       0.9727, 0.8622, 0.7241, 0.5664, 0.447};
     for (std::size_t i = 0; i < ReferenceStation.size(); ++i)
         m.Circulation[ReferenceStation[i]] = circulation[i];
-    m.Circulation[StationCount - 1] = 0;
-    InterpolateCirculation(m);
 
     m.TankStart = {0.1, 0.3, 0, 0};
     m.TankEnd = {0.2, 0.65, 0, 0};

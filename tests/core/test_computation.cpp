@@ -90,6 +90,7 @@ TEST(DerivedScalars, DefaultsAndNoSweep) {
 
 TEST(Circulation, FillsBetweenReferenceStations) {
     auto m = Defaults();
+    InterpolateCirculation(*m);
     EXPECT_NEAR(m->Circulation[50], 1.3167, 1e-12);
     EXPECT_NEAR(m->Circulation[150], 1.2991, 1e-12);
     // The eleventh entered value stays at station 950 and both halves of the
@@ -98,6 +99,23 @@ TEST(Circulation, FillsBetweenReferenceStations) {
     EXPECT_NEAR(m->Circulation[925], (0.5664 + 0.447) / 2, 1e-12);
     EXPECT_NEAR(m->Circulation[975], 0.447 / 2, 1e-12);
     EXPECT_EQ(m->Circulation[1000], 0.0);
+}
+
+// The computation reads only the eleven entered values: whatever the other
+// stations held before, it completes them as the dialog's OK does.
+TEST(Circulation, ComputationCompletesItFromTheEnteredValues) {
+    auto completed = Defaults();
+    InterpolateCirculation(*completed);
+    RunComputation(*completed);
+
+    auto stale = Defaults();
+    stale->Circulation.fill(99.0);
+    for (std::size_t i = 0; i < ReferenceStation.size(); ++i)
+        stale->Circulation[ReferenceStation[i]] = completed->Circulation[ReferenceStation[i]];
+    RunComputation(*stale);
+    EXPECT_EQ(stale->Circulation, completed->Circulation);
+    EXPECT_EQ(stale->AeroShear, completed->AeroShear);
+    EXPECT_EQ(stale->BendingMoment, completed->BendingMoment);
 }
 
 TEST(Circulation, EleventhValueChangesTheLoads) {

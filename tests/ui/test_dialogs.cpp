@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "compute/stages.h"
 #include "input/conversions.h"
 #include "input/data_file.h"
 #include "model/default_inputs.h"
@@ -47,11 +48,13 @@ std::unique_ptr<WingModel> SentinelModel() {
     return model;
 }
 
-// The inputs as the default texts give them. Tests only read it.
+// The inputs as the default texts give them, the circulation completed as
+// the circulation dialog's OK completes it. Tests only read it.
 WingModel& Defaults() {
     static const auto model = [] {
         auto m = std::make_unique<WingModel>();
         SetDefaultInputs(*m);
+        InterpolateCirculation(*m);
         return m;
     }();
     return *model;

@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "compute/stages.h"
 #include "input/data_file.h"
 #include "model/default_inputs.h"
 #include "model/input_fields.h"
@@ -131,6 +132,7 @@ void TestNavigation::defaultPathComputesAndGoesBack() {
     // Every input stored as the default texts give it.
     WingModel expected;
     SetDefaultInputs(expected);
+    InterpolateCirculation(expected);
     for (const InputField& field : InputFields) {
         if (field.count)
             QCOMPARE(field.count(*model_), field.count(expected));

@@ -80,7 +80,6 @@ void CirculationDialog::StoreFields() {
     for (std::size_t i = 0; i < edits_.size(); ++i)
         model_.Circulation[static_cast<std::size_t>(ReferenceStation[i])] =
             ReadNumberField(*edits_[i], StationName(static_cast<int>(i)));
-    model_.Circulation[StationCount - 1] = 0;  // the tip is not entered
     InterpolateCirculation(model_);
 }
 
