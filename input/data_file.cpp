@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "input/conversions.h"
-#include "model/counts.h"
+#include "input/field_text.h"
 #include "model/failure.h"
 #include "model/input_fields.h"
 
@@ -163,17 +163,15 @@ bool IsValueChar(char c) { return static_cast<unsigned char>(c) > 32; }
 }  // namespace
 
 std::string DataFileText(const WingModel& model) {
-    // The table's accessors take a mutable model; they are only read here.
-    WingModel& source = const_cast<WingModel&>(model);
     std::string text;
     text.reserve(InputFieldCount * 25);
     for (const InputField& field : InputFields) {
-        if (field.number) {
-            text += FormatScientific(field.number(source));
-        } else {
+        if (field.IsCount()) {
             char buffer[16];
-            const auto result = std::to_chars(buffer, buffer + sizeof buffer, field.count(source));
+            const auto result = std::to_chars(buffer, buffer + sizeof buffer, field.readCount(model));
             text.append(buffer, result.ptr);
+        } else {
+            text += FormatScientific(field.readNumber(model));
         }
         text += "\r\n";
     }
@@ -206,19 +204,9 @@ void LoadDataFile(WingModel& model, const std::string& path) {
             run = std::string_view(text).substr(start, pos - start);
         }
         // At the end of the file the run is empty and both conversions give 0.
-        if (field.number) {
-            field.number(model) = ParseNumber(run);
-        } else {
-            // A count is a sign and decimal digits only ("2.0" is refused);
-            // that is ParseCount's syntax for a text without leading blanks.
-            const std::int32_t n = ParseCount(run);
-            std::int32_t& count = field.count(model);
-            if (&count == &model.TankCount && !TankCountFits(n))
-                throw Failure(FailureKind::CountOutOfRange, TankCountOutOfRange(n));
-            if (&count == &model.ComponentCount && !ComponentCountFits(n))
-                throw Failure(FailureKind::CountOutOfRange, ComponentCountOutOfRange(n));
-            count = n;
-        }
+        // A count is a sign and decimal digits only ("2.0" is refused): that is
+        // ParseCount's syntax for a text without leading blanks.
+        StoreFieldText(field, run, model);
         while (pos < size && text[pos] != '\n') ++pos;
         if (pos < size) ++pos;
     }

@@ -13,7 +13,7 @@
 
 #include "compute/integration.h"
 #include "compute/stages.h"
-#include "model/default_inputs.h"
+#include "input/default_inputs.h"
 #include "model/failure.h"
 
 namespace {

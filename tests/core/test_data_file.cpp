@@ -25,8 +25,8 @@
 
 #include "input/conversions.h"
 #include "input/data_file.h"
+#include "input/default_inputs.h"
 #include "model/counts.h"
-#include "model/default_inputs.h"
 #include "model/failure.h"
 #include "model/input_fields.h"
 

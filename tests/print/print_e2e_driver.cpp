@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "compute/stages.h"
-#include "model/default_inputs.h"
+#include "input/default_inputs.h"
 #include "model/diagram_table.h"
 #include "ui/diagram_window.h"
 #include "ui/dialogs/tanks_components_axes_dialog.h"

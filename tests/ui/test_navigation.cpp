@@ -13,7 +13,7 @@
 
 #include "compute/stages.h"
 #include "input/data_file.h"
-#include "model/default_inputs.h"
+#include "input/default_inputs.h"
 #include "model/input_fields.h"
 #include "model/wing_model.h"
 #include "tests/ui/modal_script.h"

@@ -19,13 +19,13 @@
 #include <memory>
 #include <optional>
 
+#include "input/default_inputs.h"
 #include "input/input_report.h"
-#include "model/default_inputs.h"
 #include "model/diagram_table.h"
 #include "ui/chart_printing.h"
-#include "ui/input_data_printing.h"
 #include "ui/cups_printer.h"
 #include "ui/error_box.h"
+#include "ui/input_data_printing.h"
 #include "ui/print_job.h"
 #include "ui/text_device.h"
 
