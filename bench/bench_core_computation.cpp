@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "compute/stages.h"
-#include "model/default_inputs.h"
+#include "input/default_inputs.h"
 
 static void BM_RunComputation(benchmark::State& state) {
     auto model = std::make_unique<WingModel>();

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "input/data_file.h"
+#include "input/default_inputs.h"
 #include "input/listing_line.h"
-#include "model/default_inputs.h"
 
 namespace fs = std::filesystem;
 

@@ -11,7 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include "compute/stages.h"
-#include "model/default_inputs.h"
+#include "input/default_inputs.h"
 #include "ui/chart_printing.h"
 #include "ui/diagram_window.h"
 #include "ui/print_job.h"

@@ -17,6 +17,7 @@ void FillSegment(WingModel& m, int from, int to, Extended width) {
 }  // namespace
 
 void InterpolateCirculation(WingModel& m) {
+    m.Circulation[StationCount - 1] = 0;  // the tip is not entered
     for (int s = 0; s < 9; ++s) FillSegment(m, 100 * s, 100 * s + 100, 0.1L);
     // The last segment holds the eleventh entered value at station 950: two
     // straight lines, 900 to 950 and 950 to the tip (0), so that value is kept

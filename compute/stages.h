@@ -7,12 +7,17 @@
 
 #include "model/wing_model.h"
 
-// Fills Circulation between the eleven reference stations; the circulation
-// dialog's OK calls it after storing the entered values and Circulation[1000] = 0.
+// Completes the circulation from the eleven entered values at the reference
+// stations: the tip (station 1000) is 0, and every station between two of
+// them lies on the straight line between their values. It writes no entered
+// value, so completing twice gives the same circulation. The circulation
+// dialog's OK calls it after storing the entered values.
 void InterpolateCirculation(WingModel& model);
 
-// The whole computation: derived scalars, span grid, then every stage below.
-// Refuses a model whose tank or component count has no room in the record.
+// The whole computation: the circulation completed from its entered values,
+// derived scalars, span grid, then every stage below. It needs nothing but
+// the 63 inputs of the data file. Refuses a model whose tank or component
+// count has no room in the record.
 void RunComputation(WingModel& model);
 
 void ComputeDerivedScalars(WingModel& model);      // LimitLoad, DesignLoad, sweep

@@ -22,7 +22,7 @@ std::size_t SkipBlanks(std::string_view text) {
     return pos;
 }
 
-[[noreturn]] void ThrowInvalid() { throw Failure(FailureText::InvalidNumericInput); }
+[[noreturn]] void ThrowInvalid() { throw Failure(FailureKind::InvalidNumericInput); }
 
 // The exact decimal expansion of a finite, non-negative double: its
 // significant digits (no leading zeros, the first is not 0 unless the value is
@@ -155,7 +155,7 @@ double ParseNumber(std::string_view text) {
             ++firstNonZero;
         }
         leadingExponent -= static_cast<long long>(firstNonZero);
-        if (leadingExponent + exponent >= 0) throw Failure(FailureText::Overflow);
+        if (leadingExponent + exponent >= 0) throw Failure(FailureKind::Overflow);
         value = 0;
     } else if (result.ec != std::errc() || result.ptr != last) {
         ThrowInvalid();

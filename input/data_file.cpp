@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "input/conversions.h"
-#include "model/counts.h"
+#include "input/field_text.h"
 #include "model/failure.h"
 #include "model/input_fields.h"
 
@@ -21,31 +21,31 @@ namespace {
 
 constexpr std::size_t MaxDataFileBytes = 1 << 20;
 
-// The text the error box shows for a failed save step.
-std::string SaveFailureText(int error) {
+// The failure of a save step, by the system's error code.
+Failure SaveFailure(int error) {
     switch (error) {
         case EACCES:
         case EPERM:
         case EROFS:
-            return FailureText::FileAccessDenied;
+            return Failure(FailureKind::FileAccessDenied);
         case ENOSPC:
         case EDQUOT:
-            return FailureText::DiskFull;
+            return Failure(FailureKind::DiskFull);
         default:
-            return std::strerror(error);
+            return Failure(FailureKind::FileError, std::strerror(error));
     }
 }
 
-std::string OpenFailureText(int error) {
+Failure OpenFailure(int error) {
     switch (error) {
         case ENOENT:
         case ENOTDIR:
-            return FailureText::FileNotFound;
+            return Failure(FailureKind::FileNotFound);
         case EACCES:
         case EPERM:
-            return FailureText::FileAccessDenied;
+            return Failure(FailureKind::FileAccessDenied);
         default:
-            return std::strerror(error);
+            return Failure(FailureKind::FileError, std::strerror(error));
     }
 }
 
@@ -109,7 +109,7 @@ public:
     }
 
 private:
-    [[noreturn]] static void Fail(int error) { throw Failure(SaveFailureText(error)); }
+    [[noreturn]] static void Fail(int error) { throw SaveFailure(error); }
 
     std::string target_;
     std::string tempPath_;
@@ -121,7 +121,7 @@ private:
 class ReadFile {
 public:
     explicit ReadFile(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
-        if (fd_ < 0) throw Failure(OpenFailureText(errno));
+        if (fd_ < 0) throw OpenFailure(errno);
     }
     ReadFile(const ReadFile&) = delete;
     ReadFile& operator=(const ReadFile&) = delete;
@@ -136,14 +136,14 @@ public:
             const ssize_t got = ::read(fd_, buffer, sizeof buffer);
             if (got < 0) {
                 if (errno == EINTR) continue;
-                throw Failure(std::strerror(errno));
+                throw Failure(FailureKind::FileError, std::strerror(errno));
             }
             if (got == 0) break;
             text.append(buffer, static_cast<std::size_t>(got));
             // A data file is about 1.5 KB; a file this large is no data file
             // (or a device that never ends), and reading on would never stop.
             if (text.size() > MaxDataFileBytes)
-                throw Failure("Файл данных слишком велик (больше 1 МБ)");
+                throw Failure(FailureKind::FileError, "Файл данных слишком велик (больше 1 МБ)");
         }
         return text;
     }
@@ -151,7 +151,7 @@ public:
     void Close() {
         const int fd = fd_;
         fd_ = -1;
-        if (::close(fd) != 0) throw Failure(std::strerror(errno));
+        if (::close(fd) != 0) throw Failure(FailureKind::FileError, std::strerror(errno));
     }
 
 private:
@@ -163,17 +163,15 @@ bool IsValueChar(char c) { return static_cast<unsigned char>(c) > 32; }
 }  // namespace
 
 std::string DataFileText(const WingModel& model) {
-    // The table's accessors take a mutable model; they are only read here.
-    WingModel& source = const_cast<WingModel&>(model);
     std::string text;
     text.reserve(InputFieldCount * 25);
     for (const InputField& field : InputFields) {
-        if (field.number) {
-            text += FormatScientific(field.number(source));
-        } else {
+        if (field.IsCount()) {
             char buffer[16];
-            const auto result = std::to_chars(buffer, buffer + sizeof buffer, field.count(source));
+            const auto result = std::to_chars(buffer, buffer + sizeof buffer, field.readCount(model));
             text.append(buffer, result.ptr);
+        } else {
+            text += FormatScientific(field.readNumber(model));
         }
         text += "\r\n";
     }
@@ -206,19 +204,9 @@ void LoadDataFile(WingModel& model, const std::string& path) {
             run = std::string_view(text).substr(start, pos - start);
         }
         // At the end of the file the run is empty and both conversions give 0.
-        if (field.number) {
-            field.number(model) = ParseNumber(run);
-        } else {
-            // A count is a sign and decimal digits only ("2.0" is refused);
-            // that is ParseCount's syntax for a text without leading blanks.
-            const std::int32_t n = ParseCount(run);
-            std::int32_t& count = field.count(model);
-            if (&count == &model.TankCount && !TankCountFits(n))
-                throw Failure(TankCountOutOfRange(n));
-            if (&count == &model.ComponentCount && !ComponentCountFits(n))
-                throw Failure(ComponentCountOutOfRange(n));
-            count = n;
-        }
+        // A count is a sign and decimal digits only ("2.0" is refused): that is
+        // ParseCount's syntax for a text without leading blanks.
+        StoreFieldText(field, run, model);
         while (pos < size && text[pos] != '\n') ++pos;
         if (pos < size) ++pos;
     }

@@ -13,7 +13,7 @@ std::string ComponentCountOutOfRange(std::int32_t n) {
 }
 
 void RequireCountsFit(const WingModel& model) {
-    if (!TankCountFits(model.TankCount)) throw Failure(TankCountOutOfRange(model.TankCount));
+    if (!TankCountFits(model.TankCount)) throw Failure(FailureKind::CountOutOfRange, TankCountOutOfRange(model.TankCount));
     if (!ComponentCountFits(model.ComponentCount))
-        throw Failure(ComponentCountOutOfRange(model.ComponentCount));
+        throw Failure(FailureKind::CountOutOfRange, ComponentCountOutOfRange(model.ComponentCount));
 }

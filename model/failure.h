@@ -1,17 +1,27 @@
 #pragma once
 // A failure of an action (conversion, data file, computation, printing). Its
 // text is what the error box shows; the action stops where it is thrown, and
-// the values stored before stay in the model.
+// the values stored before stay in the model. Its kind tells failures apart
+// where code reacts to one of them (a dialog naming the field it refuses, for
+// instance), so that no code ever compares texts.
 
 #include <stdexcept>
 #include <string>
 
-class Failure : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+enum class FailureKind {
+    DivisionByZero,       // a floating-point fault of a formula
+    InvalidOperation,
+    Overflow,             // of a formula or of a number too large to convert
+    InvalidNumericInput,  // a text that is not a number, or a count that is not an integer
+    CountOutOfRange,      // a tank or component count that has no room in the record
+    FileNotFound,         // the data file
+    FileAccessDenied,
+    DiskFull,
+    FileError,            // any other failure of the data file, with its own text
+    PrintingError,        // the printer, the print service or a print job
 };
 
-// The standard texts of the failures that more than one place raises.
+// The standard texts of the failures that have one.
 namespace FailureText {
 inline constexpr const char* DivisionByZero = "Floating point division by zero";
 inline constexpr const char* InvalidOperation = "Invalid floating point operation";
@@ -21,3 +31,17 @@ inline constexpr const char* FileNotFound = "File not found";
 inline constexpr const char* FileAccessDenied = "File access denied";
 inline constexpr const char* DiskFull = "Disk full";
 }  // namespace FailureText
+
+class Failure : public std::runtime_error {
+public:
+    // A failure of a kind that has a standard text, with that text.
+    explicit Failure(FailureKind kind);
+    // A failure with a text of its own: the standard text with its context,
+    // or the text of a kind that has none.
+    Failure(FailureKind kind, const std::string& text);
+
+    FailureKind kind() const noexcept { return kind_; }
+
+private:
+    FailureKind kind_;
+};

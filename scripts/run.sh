@@ -3,6 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Benchmarks stay off (they need Google Benchmark), even in a build directory
+# that scripts/test.sh configured with them.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWINGLOADS_BENCH=OFF
 cmake --build build --target wingloads
 exec build/app/wingloads

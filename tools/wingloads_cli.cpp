@@ -1,7 +1,7 @@
 // wingloads-cli [--listing] [DATAFILE] | --help | --version
 // Reads a data file (by default the standard one in the current directory),
-// fills the circulation as the circulation dialog's OK does, runs the load
-// computation and writes the twenty distributions to standard output: CSV
+// runs the load computation (which completes the circulation from its eleven
+// entered values as the circulation dialog's OK does) and writes the twenty distributions to standard output: CSV
 // with one row per station (every value with 17 significant digits, so the
 // doubles read back exactly), or with --listing the eleven-line listings of
 // the diagram windows followed by the diagram menu's lift balance line. On
@@ -101,8 +101,6 @@ int main(int argc, char** argv) {
     try {
         auto model = std::make_unique<WingModel>();
         LoadDataFile(*model, path);
-        model->Circulation[StationCount - 1] = 0;
-        InterpolateCirculation(*model);
         RunComputation(*model);
         const std::string out = listing ? Listings(*model) : Csv(*model);
         if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0)

@@ -32,7 +32,7 @@ void PrintWingLayoutChart(QCustomPlot& chart) {
     // switches to landscape; a failure here leaves the chart as it was.
     const DefaultPrinter printer = DefaultPrinter::Open();
     const QSize page = PrintableAreaPixels(printer.page(), printer.page().orientation);
-    if (page.isEmpty()) throw Failure("Принтер не сообщил размер печатной области страницы");
+    if (page.isEmpty()) throw Failure(FailureKind::PrintingError, "Принтер не сообщил размер печатной области страницы");
     chart.setFixedHeight(LayoutChartHeight(page.height(), page.width(), chart.width()));
     // The page carries the key under the drawing: the chart is laid out that
     // much higher, so that the drawing keeps the height just set.

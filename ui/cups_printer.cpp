@@ -103,7 +103,7 @@ void CheckAcceptingJobs(const cups_dest_t& dest) {
     QString text = QStringLiteral("Принтер «%1» не принимает задания").arg(QueueName(dest));
     const char* message = DestOption(dest, "printer-state-message");
     if (message && *message) text += QStringLiteral(": ") + QString::fromUtf8(message);
-    throw Failure(text.toStdString());
+    throw Failure(FailureKind::PrintingError, text.toStdString());
 }
 
 }  // namespace
@@ -114,17 +114,17 @@ CupsQueue::CupsQueue() {
     http_ = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
                          ConnectTimeoutMs, nullptr);
     if (!http_)
-        throw Failure(QStringLiteral("Служба печати недоступна (%1): %2")
+        throw Failure(FailureKind::PrintingError, QStringLiteral("Служба печати недоступна (%1): %2")
                           .arg(QString::fromUtf8(cupsServer()), LastCupsError())
                           .toStdString());
     httpSetTimeout(http_, ServiceTimeoutSeconds(), nullptr, nullptr);
     try {
         DestPtr dest(cupsGetNamedDest(http_, nullptr, nullptr));
         if (!dest && httpError(http_) != 0)
-            throw Failure(QStringLiteral("Служба печати не отвечает (%1): %2")
+            throw Failure(FailureKind::PrintingError, QStringLiteral("Служба печати не отвечает (%1): %2")
                               .arg(QString::fromUtf8(cupsServer()), LastCupsError())
                               .toStdString());
-        if (!dest) throw Failure("Принтер по умолчанию не найден");
+        if (!dest) throw Failure(FailureKind::PrintingError, "Принтер по умолчанию не найден");
         CheckAcceptingJobs(*dest);
         name_ = dest->name;
         DestInfoPtr info(cupsCopyDestInfo(http_, dest.get()));
@@ -154,7 +154,7 @@ void CupsQueue::SubmitPdf(const QString& pdfPath, const QString& title) const {
     const int jobId = cupsPrintFile2(http_, name_.c_str(), file.constData(), jobName.constData(), count, options);
     cupsFreeOptions(count, options);
     if (jobId > 0) return;
-    throw Failure(QStringLiteral("Принтер «%1» не принял задание: %2")
+    throw Failure(FailureKind::PrintingError, QStringLiteral("Принтер «%1» не принял задание: %2")
                       .arg(QString::fromUtf8(name_.c_str()), LastCupsError())
                       .toStdString());
 }

@@ -2,6 +2,7 @@
 // The default print queue of the CUPS print service, through libcups: one
 // connection to the print service for one job, the queue's paper, and the
 // hand-over of a finished PDF document as the job.
+// libcups, not QPrinter: it returns the job id that shows the queue took the job, and bounds each wait.
 
 #include <QString>
 #include <string>

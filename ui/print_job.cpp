@@ -40,7 +40,7 @@ QSize PrintableAreaPixels(const PageSetup& page, QPageLayout::Orientation orient
 }
 
 void BeginJobPainter(QPainter& painter, QPdfWriter& device) {
-    if (!painter.begin(&device)) throw Failure("Не удалось начать задание печати");
+    if (!painter.begin(&device)) throw Failure(FailureKind::PrintingError, "Не удалось начать задание печати");
 }
 
 namespace {
@@ -63,7 +63,7 @@ void RenderJobToPdf(const PrintJob& job, const PageSetup& page, const QString& p
     // The writer completes the document when its painter ends; a document
     // that did not reach the disk must not be handed on as a job.
     if (QFileInfo(pdfPath).size() <= 0)
-        throw Failure(QStringLiteral("Не удалось записать файл задания печати %1").arg(pdfPath).toStdString());
+        throw Failure(FailureKind::PrintingError, QStringLiteral("Не удалось записать файл задания печати %1").arg(pdfPath).toStdString());
 }
 
 void RenderJobToDevice(const PrintJob& job, const PageSetup& page, QIODevice& device) {
@@ -99,7 +99,7 @@ void DefaultPrinter::Print(const PrintJob& job) const {
     // never into a name that was free for a moment.
     QTemporaryFile document(QDir::tempPath() + QStringLiteral("/wingloads-print-XXXXXX.pdf"));
     if (!document.open())
-        throw Failure(QStringLiteral("Не удалось создать временный файл задания печати: %1")
+        throw Failure(FailureKind::PrintingError, QStringLiteral("Не удалось создать временный файл задания печати: %1")
                           .arg(document.errorString())
                           .toStdString());
     document.close();

@@ -130,7 +130,7 @@ void SaveReport(const WingModel& model, const ReportSource& source, const QStrin
     // removes it and leaves the target as it was.
     QSaveFile file(path);
     auto failure = [&](const QString& why) {
-        return Failure(QStringLiteral("Не удалось записать отчёт «%1»: %2")
+        return Failure(FailureKind::FileError, QStringLiteral("Не удалось записать отчёт «%1»: %2")
                            .arg(QDir::toNativeSeparators(path), why)
                            .toStdString());
     };

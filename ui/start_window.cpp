@@ -7,12 +7,12 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "input/circulation_dialog.h"
 #include "input/data_file.h"
-#include "input/main_parameters_dialog.h"
-#include "input/tanks_components_axes_dialog.h"
 #include "ui/centered_dialog.h"
 #include "ui/diagram_menu.h"
+#include "ui/dialogs/circulation_dialog.h"
+#include "ui/dialogs/main_parameters_dialog.h"
+#include "ui/dialogs/tanks_components_axes_dialog.h"
 #include "ui/error_box.h"
 
 StartWindow::StartWindow(WingModel& model, QWidget* parent) : QWidget(parent), model_(model) {

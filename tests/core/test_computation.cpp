@@ -13,7 +13,7 @@
 
 #include "compute/integration.h"
 #include "compute/stages.h"
-#include "model/default_inputs.h"
+#include "input/default_inputs.h"
 #include "model/failure.h"
 
 namespace {
@@ -49,10 +49,11 @@ void ExpectWorkedValue(double actual, double expected, bool fiveDecimals, const 
         EXPECT_NEAR(actual, expected, 1e-9) << what;
 }
 
-std::string FailureOf(WingModel& m) {
+std::string FailureOf(WingModel& m, FailureKind* kind = nullptr) {
     try {
         RunComputation(m);
     } catch (const Failure& f) {
+        if (kind) *kind = f.kind();
         return f.what();
     }
     return "no failure";
@@ -89,6 +90,7 @@ TEST(DerivedScalars, DefaultsAndNoSweep) {
 
 TEST(Circulation, FillsBetweenReferenceStations) {
     auto m = Defaults();
+    InterpolateCirculation(*m);
     EXPECT_NEAR(m->Circulation[50], 1.3167, 1e-12);
     EXPECT_NEAR(m->Circulation[150], 1.2991, 1e-12);
     // The eleventh entered value stays at station 950 and both halves of the
@@ -97,6 +99,23 @@ TEST(Circulation, FillsBetweenReferenceStations) {
     EXPECT_NEAR(m->Circulation[925], (0.5664 + 0.447) / 2, 1e-12);
     EXPECT_NEAR(m->Circulation[975], 0.447 / 2, 1e-12);
     EXPECT_EQ(m->Circulation[1000], 0.0);
+}
+
+// The computation reads only the eleven entered values: whatever the other
+// stations held before, it completes them as the dialog's OK does.
+TEST(Circulation, ComputationCompletesItFromTheEnteredValues) {
+    auto completed = Defaults();
+    InterpolateCirculation(*completed);
+    RunComputation(*completed);
+
+    auto stale = Defaults();
+    stale->Circulation.fill(99.0);
+    for (std::size_t i = 0; i < ReferenceStation.size(); ++i)
+        stale->Circulation[ReferenceStation[i]] = completed->Circulation[ReferenceStation[i]];
+    RunComputation(*stale);
+    EXPECT_EQ(stale->Circulation, completed->Circulation);
+    EXPECT_EQ(stale->AeroShear, completed->AeroShear);
+    EXPECT_EQ(stale->BendingMoment, completed->BendingMoment);
 }
 
 TEST(Circulation, EleventhValueChangesTheLoads) {
@@ -192,6 +211,7 @@ struct FaultCase {
     const char* name;
     void (*change)(WingModel&);
     const char* text;
+    FailureKind kind;
 };
 
 class ComputationFaults : public testing::TestWithParam<FaultCase> {};
@@ -199,20 +219,23 @@ class ComputationFaults : public testing::TestWithParam<FaultCase> {};
 TEST_P(ComputationFaults, StopWithTheirTextAndLeaveNoNonFiniteValue) {
     auto m = Defaults();
     GetParam().change(*m);
-    EXPECT_EQ(FailureOf(*m), GetParam().text);
+    FailureKind kind{};
+    EXPECT_EQ(FailureOf(*m, &kind), GetParam().text);
+    EXPECT_EQ(kind, GetParam().kind);
     EXPECT_TRUE(AllFinite(*m));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ComputationFaults,
     testing::Values(
-        FaultCase{"SpanZero", [](WingModel& m) { m.Span = 0; }, "Floating point division by zero"},
+        FaultCase{"SpanZero", [](WingModel& m) { m.Span = 0; }, "Floating point division by zero",
+                  FailureKind::DivisionByZero},
         FaultCase{"TakeoffWeightZero", [](WingModel& m) { m.TakeoffWeight = 0; },
-                  "Invalid floating point operation"},
+                  "Invalid floating point operation", FailureKind::InvalidOperation},
         FaultCase{"TankOfZeroLength", [](WingModel& m) { m.TankEnd[1] = m.TankStart[1]; },
-                  "Floating point division by zero"},
+                  "Floating point division by zero", FailureKind::DivisionByZero},
         FaultCase{"DesignLoadTooLarge", [](WingModel& m) { m.TakeoffWeight = 1e308; },
-                  "Floating point overflow"}),
+                  "Floating point overflow", FailureKind::Overflow}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ComputationFaults, KeepWhatWasStoredBeforeTheFault) {
@@ -250,8 +273,10 @@ TEST(Counts, OutOfRangeAreRefusedBeforeAnythingIsComputed) {
         auto m = Defaults();
         m->TankCount = c.tanks;
         m->ComponentCount = c.components;
-        const std::string text = FailureOf(*m);
+        FailureKind kind{};
+        const std::string text = FailureOf(*m, &kind);
         EXPECT_NE(text.find(c.mentions), std::string::npos) << text;
+        EXPECT_EQ(kind, FailureKind::CountOutOfRange);
         EXPECT_EQ(m->DesignLoad, 0.0);
     }
 }

@@ -91,6 +91,7 @@ TEST(ParseNumber, RefusesTextsOutsideTheSyntax) {
             ADD_FAILURE() << "accepted";
         } catch (const Failure& f) {
             EXPECT_STREQ(f.what(), "Invalid numeric input");
+            EXPECT_EQ(f.kind(), FailureKind::InvalidNumericInput);
         }
     }
 }
@@ -106,6 +107,7 @@ TEST(ParseNumber, MagnitudeBeyondTheDoubleRangeOverflows) {
             ADD_FAILURE() << "accepted";
         } catch (const Failure& f) {
             EXPECT_STREQ(f.what(), "Floating point overflow");
+            EXPECT_EQ(f.kind(), FailureKind::Overflow);
         }
     }
 }
@@ -133,6 +135,7 @@ TEST(ParseCount, RefusesAnythingElse) {
             ADD_FAILURE() << "accepted";
         } catch (const Failure& f) {
             EXPECT_STREQ(f.what(), "Invalid numeric input");
+            EXPECT_EQ(f.kind(), FailureKind::InvalidNumericInput);
         }
     }
 }

@@ -25,8 +25,8 @@
 
 #include "input/conversions.h"
 #include "input/data_file.h"
+#include "input/default_inputs.h"
 #include "model/counts.h"
-#include "model/default_inputs.h"
 #include "model/failure.h"
 #include "model/input_fields.h"
 
@@ -99,12 +99,13 @@ protected:
     }
 
     // Loads `text` into a model of sentinels; returns the failure text, or ""
-    // when the load succeeded.
+    // when the load succeeded. The failure's kind is kept in failureKind_.
     std::string LoadText(const std::string& text, WingModel& m) {
         WriteBytes(file_, text);
         try {
             LoadDataFile(m, file_.string());
         } catch (const Failure& f) {
+            failureKind_ = f.kind();
             return f.what();
         }
         return "";
@@ -129,6 +130,7 @@ protected:
 
     fs::path dir_;
     fs::path file_;
+    FailureKind failureKind_ = FailureKind::FileError;
 };
 
 TEST(DataFileText, DefaultsMatchTheFixtureByteForByte) {
@@ -252,6 +254,7 @@ struct RefusedLine {
     int line;  // 1-based line of the file
     const char* text;
     std::string failure;
+    FailureKind kind;
 };
 
 std::ostream& operator<<(std::ostream& os, const RefusedLine& c) {
@@ -267,22 +270,25 @@ TEST_P(LoadStopsAtRefusedValue, KeepsFieldsFromThatLineOn) {
     lines[c.line - 1] = c.text;
     auto m = Sentinels();
     EXPECT_EQ(LoadText(Join(lines), *m), c.failure);
+    EXPECT_EQ(failureKind_, c.kind);
     ExpectLoadedUpTo(*m, c.line - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, LoadStopsAtRefusedValue,
-    ::testing::Values(RefusedLine{11, "2.0", "Invalid numeric input"},
-                      RefusedLine{11, "2e0", "Invalid numeric input"},
-                      RefusedLine{20, "0,8622", "Invalid numeric input"},
-                      RefusedLine{20, " 8.62200000000000E-0001x", "Invalid numeric input"},
-                      RefusedLine{1, "abc", "Invalid numeric input"},
-                      RefusedLine{5, " 1e400", "Floating point overflow"},
-                      RefusedLine{63, "-1.8e308", "Floating point overflow"},
-                      RefusedLine{11, "5", TankCountOutOfRange(5)},
-                      RefusedLine{11, "-1", TankCountOutOfRange(-1)},
-                      RefusedLine{42, "6", ComponentCountOutOfRange(6)},
-                      RefusedLine{42, "99999999999", "Invalid numeric input"}));
+    ::testing::Values(RefusedLine{11, "2.0", "Invalid numeric input", FailureKind::InvalidNumericInput},
+                      RefusedLine{11, "2e0", "Invalid numeric input", FailureKind::InvalidNumericInput},
+                      RefusedLine{20, "0,8622", "Invalid numeric input", FailureKind::InvalidNumericInput},
+                      RefusedLine{20, " 8.62200000000000E-0001x", "Invalid numeric input",
+                                  FailureKind::InvalidNumericInput},
+                      RefusedLine{1, "abc", "Invalid numeric input", FailureKind::InvalidNumericInput},
+                      RefusedLine{5, " 1e400", "Floating point overflow", FailureKind::Overflow},
+                      RefusedLine{63, "-1.8e308", "Floating point overflow", FailureKind::Overflow},
+                      RefusedLine{11, "5", TankCountOutOfRange(5), FailureKind::CountOutOfRange},
+                      RefusedLine{11, "-1", TankCountOutOfRange(-1), FailureKind::CountOutOfRange},
+                      RefusedLine{42, "6", ComponentCountOutOfRange(6), FailureKind::CountOutOfRange},
+                      RefusedLine{42, "99999999999", "Invalid numeric input",
+                                  FailureKind::InvalidNumericInput}));
 
 TEST_F(DataFileTest, MissingFileIsNotFoundAndChangesNothing) {
     const fs::path paths[] = {dir_ / "absent.txt", dir_ / "no-such-dir" / "file.txt"};
@@ -296,6 +302,7 @@ TEST_F(DataFileTest, MissingFileIsNotFoundAndChangesNothing) {
             ADD_FAILURE() << "loaded";
         } catch (const Failure& f) {
             EXPECT_STREQ(f.what(), "File not found");
+            EXPECT_EQ(f.kind(), FailureKind::FileNotFound);
         }
         ExpectLoadedUpTo(*m, 0);
     }
@@ -377,7 +384,9 @@ TEST_F(DataFileTest, SaveIntoAReadOnlyDirectoryIsAccessDenied) {
             SaveDataFile(*Defaults(), file_.string());
             ::_exit(2);  // saved
         } catch (const Failure& f) {
-            ::_exit(std::string(f.what()) == "File access denied" ? 0 : 1);
+            const bool denied = std::string(f.what()) == "File access denied" &&
+                                f.kind() == FailureKind::FileAccessDenied;
+            ::_exit(denied ? 0 : 1);
         }
     }
     int status = 0;

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "input/default_inputs.h"
 #include "input/input_report.h"
 #include "input/listing_line.h"
-#include "model/default_inputs.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "compute/lift_balance.h"
 #include "compute/stages.h"
+#include "input/default_inputs.h"
 #include "input/lift_balance_line.h"
-#include "model/default_inputs.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include "compute/stages.h"
 #include "compute/wing_layout.h"
-#include "model/default_inputs.h"
+#include "input/default_inputs.h"
 #include "model/failure.h"
 
 void PrintTo(const LayoutPoint& p, std::ostream* os) { *os << '(' << p.x << ", " << p.y << ')'; }

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "input/data_file.h"
-#include "model/default_inputs.h"
+#include "input/default_inputs.h"
 #include "model/failure.h"
 
 int main(int argc, char** argv) {

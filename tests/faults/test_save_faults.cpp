@@ -29,7 +29,7 @@
 #include <vector>
 
 #include "input/data_file.h"
-#include "model/default_inputs.h"
+#include "input/default_inputs.h"
 #include "model/failure.h"
 
 extern char** environ;

@@ -15,7 +15,7 @@
 #include <limits>
 #include <utility>
 
-#include "model/default_inputs.h"
+#include "input/default_inputs.h"
 #include "model/input_fields.h"
 #include "tests/fuzz/fuzz_checks.h"
 

@@ -30,7 +30,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
 [ "$(field Section)" = science ] || fail "Section: $(field Section)"
 field Maintainer | grep -qE '^[^<>]+ <[^<>@]+@[^<>@]+>$' || fail "Maintainer: $(field Maintainer)"
-field Description | head -1 | grep -qx 'design loads on an aircraft wing' || fail "Description synopsis: $(field Description | head -1)"
+synopsis=$(field Description | sed -n 1p)
+[ "$synopsis" = 'design loads on an aircraft wing' ] || fail "Description synopsis: $synopsis"
 [ "$(field Description | wc -l)" -gt 2 ] || fail "Description has no extended text"
 
 # Depends as package names: what dpkg-shlibdeps found for the linked

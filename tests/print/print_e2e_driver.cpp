@@ -18,11 +18,11 @@
 #include <vector>
 
 #include "compute/stages.h"
-#include "input/tanks_components_axes_dialog.h"
-#include "model/default_inputs.h"
+#include "input/default_inputs.h"
 #include "model/diagram_table.h"
 #include "ui/diagram_menu.h"
 #include "ui/diagram_window.h"
+#include "ui/dialogs/tanks_components_axes_dialog.h"
 #include "ui/error_box.h"
 #include "ui/wing_layout_window.h"
 

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "compute/stages.h"
-#include "model/default_inputs.h"
+#include "input/default_inputs.h"
 #include "model/wing_model.h"
 #include "ui/diagram_menu.h"
 

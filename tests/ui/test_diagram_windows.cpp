@@ -9,7 +9,7 @@
 #include <qcustomplot.h>
 
 #include "compute/stages.h"
-#include "model/default_inputs.h"
+#include "input/default_inputs.h"
 #include "model/diagram_table.h"
 #include "ui/diagram_window.h"
 

@@ -17,20 +17,22 @@
 #include <memory>
 #include <vector>
 
-#include "input/circulation_dialog.h"
+#include "compute/stages.h"
 #include "input/conversions.h"
 #include "input/data_file.h"
-#include "input/main_parameters_dialog.h"
-#include "input/tanks_components_axes_dialog.h"
-#include "model/default_inputs.h"
+#include "input/default_inputs.h"
 #include "model/input_fields.h"
 #include "model/wing_model.h"
+#include "ui/dialogs/circulation_dialog.h"
+#include "ui/dialogs/main_parameters_dialog.h"
+#include "ui/dialogs/tanks_components_axes_dialog.h"
 #include "ui/error_box.h"
 
 namespace {
 
 constexpr int MainFields = 12;
 constexpr int CirculationFields = 11;
+constexpr int TankFields = 40;
 constexpr int FirstTankField = MainFields + CirculationFields;
 
 // A model whose inputs all hold a value no dialog text gives, so a test can
@@ -47,11 +49,13 @@ std::unique_ptr<WingModel> SentinelModel() {
     return model;
 }
 
-// The inputs as the default texts give them. Tests only read it.
+// The inputs as the default texts give them, the circulation completed as
+// the circulation dialog's OK completes it. Tests only read it.
 WingModel& Defaults() {
     static const auto model = [] {
         auto m = std::make_unique<WingModel>();
         SetDefaultInputs(*m);
+        InterpolateCirculation(*m);
         return m;
     }();
     return *model;
@@ -443,7 +447,7 @@ void TestDialogs::tanksRefuseField() {
     Edit(dialog, edit)->setText(text);
     dialog.Button1Click();
     QCOMPARE(errors_, QStringList{error});
-    for (int i = 0; i < TanksComponentsAxesDialog::FieldCount; ++i)
+    for (int i = 0; i < TankFields; ++i)
         QVERIFY2(HoldsDefault(*model, FirstTankField + i) == (i < field),
                  InputFields[FirstTankField + i].name);
     QVERIFY(!QFile::exists(QString::fromUtf8(DataFileName)));
@@ -513,7 +517,7 @@ void TestDialogs::AddDialogRows() {
     QTest::addColumn<int>("fieldCount");  // edit fields of the dialog
     QTest::newRow("TNagr") << "TNagr" << "BitBtn1" << MainFields;
     QTest::newRow("TForm1") << "TForm1" << "BitBtn1" << CirculationFields;
-    QTest::newRow("TForm2") << "TForm2" << "Button1" << int(TanksComponentsAxesDialog::FieldCount);
+    QTest::newRow("TForm2") << "TForm2" << "Button1" << TankFields;
 }
 
 void TestDialogs::everyEditStoresItsOwnField_data() { AddDialogRows(); }

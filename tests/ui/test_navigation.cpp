@@ -11,8 +11,9 @@
 #include <QtTest>
 #include <memory>
 
+#include "compute/stages.h"
 #include "input/data_file.h"
-#include "model/default_inputs.h"
+#include "input/default_inputs.h"
 #include "model/input_fields.h"
 #include "model/wing_model.h"
 #include "tests/ui/modal_script.h"
@@ -136,6 +137,7 @@ void TestNavigation::defaultPathComputesAndGoesBack() {
     // Every input stored as the default texts give it.
     WingModel expected;
     SetDefaultInputs(expected);
+    InterpolateCirculation(expected);
     for (const InputField& field : InputFields) {
         if (field.count)
             QCOMPARE(field.count(*model_), field.count(expected));

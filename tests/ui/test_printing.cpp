@@ -20,15 +20,15 @@
 #include <optional>
 
 #include "compute/stages.h"
+#include "input/default_inputs.h"
 #include "input/input_report.h"
-#include "model/default_inputs.h"
 #include "model/diagram_table.h"
 #include "tests/ui/pdf_tools.h"
 #include "ui/chart_printing.h"
-#include "ui/input_data_printing.h"
 #include "ui/cups_printer.h"
 #include "ui/error_box.h"
 #include "ui/media_page_size.h"
+#include "ui/input_data_printing.h"
 #include "ui/print_job.h"
 #include "ui/report_document.h"
 #include "ui/text_device.h"

@@ -23,7 +23,7 @@
 #include "input/conversions.h"
 #include "input/data_file.h"
 #include "input/input_report.h"
-#include "model/default_inputs.h"
+#include "input/default_inputs.h"
 #include "model/diagram_table.h"
 #include "model/failure.h"
 #include "tests/ui/modal_script.h"

@@ -12,11 +12,11 @@
 #include <QtTest>
 #include <memory>
 
-#include "input/circulation_dialog.h"
-#include "input/main_parameters_dialog.h"
-#include "input/tanks_components_axes_dialog.h"
 #include "model/wing_model.h"
 #include "ui/diagram_menu.h"
+#include "ui/dialogs/circulation_dialog.h"
+#include "ui/dialogs/main_parameters_dialog.h"
+#include "ui/dialogs/tanks_components_axes_dialog.h"
 #include "ui/menu_button.h"
 #include "ui/start_window.h"
 

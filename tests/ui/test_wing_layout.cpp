@@ -8,7 +8,7 @@
 #include <qcustomplot.h>
 
 #include "compute/stages.h"
-#include "model/default_inputs.h"
+#include "input/default_inputs.h"
 #include "model/failure.h"
 #include "ui/error_box.h"
 #include "ui/layout_key.h"

@@ -8,9 +8,7 @@
 #include <functional>
 
 #include "ui/centered_dialog.h"
-
-struct WingModel;
-class QLineEdit;
+#include "ui/dialogs/field_edits.h"
 
 class MainParametersDialog : public CenteredDialog {
     Q_OBJECT
@@ -26,9 +24,7 @@ public slots:
     void BitBtn1Click();  // "OK"
 
 private:
-    void StoreFields();
-
     WingModel& model_;
     std::function<void()> showCirculation_;
-    QLineEdit* edits_[12] = {};
+    FieldEdits edits_;  // the twelve fields of the field table's main parameters
 };

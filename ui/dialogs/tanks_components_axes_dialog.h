@@ -5,20 +5,14 @@
 // runs the computation and opens the diagram menu; it stays open afterwards
 // unless the menu was left with "< Назад".
 
-#include <array>
 #include <functional>
 
 #include "ui/centered_dialog.h"
-
-struct WingModel;
-class QLineEdit;
-class QAction;
+#include "ui/dialogs/field_edits.h"
 
 class TanksComponentsAxesDialog : public CenteredDialog {
     Q_OBJECT
 public:
-    static constexpr int FieldCount = 40;
-
     // `showDiagramMenu` shows the menu modally and returns true when the user
     // left it with "< Назад", which closes this dialog too.
     TanksComponentsAxesDialog(WingModel& model, std::function<bool()> showDiagramMenu,
@@ -32,9 +26,7 @@ public slots:
     void PrintInputDataClick();  // "Печать" -> "Печать исходных данных"
 
 private:
-    void StoreFields();
-
     WingModel& model_;
     std::function<bool()> showDiagramMenu_;
-    std::array<QLineEdit*, FieldCount> edits_{};  // in reading order
+    FieldEdits edits_;  // the forty fields of the field table's tanks, components and axes
 };

@@ -1,4 +1,4 @@
-#include "input/main_parameters_dialog.h"
+#include "ui/dialogs/main_parameters_dialog.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -8,37 +8,11 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "input/conversions.h"
-#include "input/field_reading.h"
-#include "model/counts.h"
 #include "model/input_fields.h"
 #include "model/wing_model.h"
 #include "ui/error_box.h"
 
 namespace {
-
-// The twelve fields in tab order and in the order OK reads them, which is
-// the order of the first twelve inputs of the data file's field table.
-struct MainField {
-    const char* edit;
-    const char* caption;
-    const char* defaultText;
-};
-
-const MainField Fields[12] = {
-    {"Edit120", "Хорда корневая, м", "4.92"},
-    {"Edit121", "Хорда концевая, м", "1.64"},
-    {"Edit122", "Размах крыла, м", "37"},
-    {"Edit123", "Коэффициент безопасности", "1.5"},
-    {"Edit124", "Взлетный вес, т", "38"},
-    {"Edit125", "Эксплуатационная пергрузка", "3"},
-    {"Edit126", "Угол стреловидности, град ", "7"},
-    {"Edit127", "Относительная  толщина профиля в корневом сечении", "0.167"},
-    {"Edit128", "Относительная толщина профиля в концевом сечении ", "0.15"},
-    {"Edit129", "Вес крыла, т ", "3"},
-    {"Edit130", "Количество топливных баков", "2"},
-    {"Edit131", "Удельный вес топлива, т/м*м*м ", "0.77"},
-};
 
 constexpr int EditWidth = 90;
 
@@ -63,18 +37,16 @@ MainParametersDialog::MainParametersDialog(WingModel& model,
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(6);
-    for (int i = 0; i < 12; ++i) {
-        const MainField& field = Fields[i];
+    int i = 0;
+    for (const InputField& field : DialogFields(InputDialog::MainParameters)) {
         auto* label = new QLabel(QString::fromUtf8(field.caption), this);
-        auto* edit = new QLineEdit(QString::fromUtf8(field.defaultText), this);
-        edit->setObjectName(QString::fromLatin1(field.edit));
-        edit->setFixedWidth(EditWidth);
+        QLineEdit* edit = edits_.Add(field, EditWidth, this);
         label->setBuddy(edit);
-        edits_[i] = edit;
         const int row = i == 0 ? 0 : i - 1;
         const int column = i == 1 ? 2 : 0;
         grid->addWidget(label, row, column);
         grid->addWidget(edit, row, column + 1);
+        ++i;
     }
     grid->setColumnStretch(4, 1);
 
@@ -103,34 +75,15 @@ MainParametersDialog::MainParametersDialog(WingModel& model,
     page->addStretch();
     page->addLayout(buttons);
 
-    for (int i = 1; i < 12; ++i) setTabOrder(edits_[i - 1], edits_[i]);
-    setTabOrder(edits_[11], ok);
+    edits_.ChainTabOrder(ok);
     setTabOrder(ok, close);
-}
-
-void MainParametersDialog::StoreFields() {
-    for (int i = 0; i < 12; ++i) {
-        const QString name = QuotedCaption(QString::fromUtf8(Fields[i].caption));
-        const InputField& input = InputFields[i];
-        if (input.count)
-            input.count(model_) = ReadCountField(*edits_[i], name, TankCountFits, TankCountOutOfRange);
-        else
-            input.number(model_) = ReadNumberField(*edits_[i], name);
-    }
 }
 
 void MainParametersDialog::BitBtn1Click() {
     // OK marks the dialog to close: it closes when the circulation dialog
     // does, and at once after a refused field.
-    if (RunAction([this] { StoreFields(); })) showCirculation_();
+    if (RunAction([this] { edits_.Store(model_); })) showCirculation_();
     accept();
 }
 
-void MainParametersDialog::ShowMainParameters() {
-    for (int i = 0; i < 12; ++i) {
-        const InputField& input = InputFields[i];
-        const std::string text =
-            input.count ? FormatCount(input.count(model_)) : FormatFixed(input.number(model_));
-        edits_[i]->setText(QString::fromStdString(text));
-    }
-}
+void MainParametersDialog::ShowMainParameters() { edits_.Show(model_); }

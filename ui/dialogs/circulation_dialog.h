@@ -5,13 +5,10 @@
 // dialog closes with an OK result once that window has closed, or at once
 // when a field is refused.
 
-#include <array>
 #include <functional>
 
 #include "ui/centered_dialog.h"
-
-struct WingModel;
-class QLineEdit;
+#include "ui/dialogs/field_edits.h"
 
 class CirculationDialog : public CenteredDialog {
     Q_OBJECT
@@ -27,9 +24,7 @@ public slots:
     void BitBtn1Click();  // "OK"
 
 private:
-    void StoreFields();
-
     WingModel& model_;
     std::function<void()> showTanksComponentsAxes_;
-    std::array<QLineEdit*, 11> edits_{};
+    FieldEdits edits_;  // the eleven reference circulation values of the field table
 };

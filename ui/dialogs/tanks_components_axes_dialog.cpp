@@ -1,0 +1,101 @@
+#include "ui/dialogs/tanks_components_axes_dialog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <string_view>
+
+#include "compute/stages.h"
+#include "input/data_file.h"
+#include "model/input_fields.h"
+#include "model/wing_model.h"
+#include "ui/error_box.h"
+#include "ui/input_data_printing.h"
+
+namespace {
+
+constexpr int LabelWidth = 300;
+constexpr int EditWidth = 70;
+
+}  // namespace
+
+TanksComponentsAxesDialog::TanksComponentsAxesDialog(WingModel& model,
+                                                     std::function<bool()> showDiagramMenu,
+                                                     QWidget* parent)
+    : CenteredDialog(parent), model_(model), showDiagramMenu_(std::move(showDiagramMenu)) {
+    setObjectName(QStringLiteral("TForm2"));
+    setWindowTitle(QStringLiteral("Расчет нагрузок крыла"));
+    resize(608, 432);
+
+    auto* menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* printMenu = menuBar->addMenu(QStringLiteral("Печать"));
+    printMenu->setObjectName(QStringLiteral("PrintMenu"));
+    QAction* printInputData = printMenu->addAction(QStringLiteral("Печать исходных данных"));
+    printInputData->setObjectName(QStringLiteral("PrintInputDataAction"));
+    connect(printInputData, &QAction::triggered, this,
+            &TanksComponentsAxesDialog::PrintInputDataClick);
+
+    // A row per label, the fields that share it side by side to its right.
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(5);
+    int row = -1;
+    int column = 0;
+    std::string_view rowCaption;
+    QLabel* label = nullptr;
+    for (const InputField& field : DialogFields(InputDialog::TanksComponentsAxes)) {
+        if (field.caption != rowCaption) {
+            rowCaption = field.caption;
+            label = new QLabel(QString::fromUtf8(field.caption), this);
+            label->setWordWrap(true);
+            label->setFixedWidth(LabelWidth);
+            grid->addWidget(label, ++row, 0);
+            column = 0;
+        }
+        QLineEdit* edit = edits_.Add(field, EditWidth, this);
+        if (column == 0) label->setBuddy(edit);
+        grid->addWidget(edit, row, ++column);
+    }
+    grid->setColumnStretch(6, 1);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("Button1"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &TanksComponentsAxesDialog::Button1Click);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addStretch();
+
+    auto* page = new QVBoxLayout(this);
+    page->setMenuBar(menuBar);
+    page->addLayout(grid);
+    page->addStretch();
+    page->addLayout(buttons);
+
+    edits_.ChainTabOrder(ok);
+}
+
+void TanksComponentsAxesDialog::Button1Click() {
+    const bool computed = RunAction([this] {
+        edits_.Store(model_);
+        SaveDataFile(model_);
+        RunComputation(model_);
+    });
+    // A plain button: the dialog stays open after the menu, or after a
+    // failure, unless the menu was left with "< Назад".
+    if (computed && showDiagramMenu_()) accept();
+}
+
+void TanksComponentsAxesDialog::PrintInputDataClick() {
+    RunAction([this] { PrintInputData(model_); });
+}
+
+void TanksComponentsAxesDialog::ShowTanksComponentsAxes() { edits_.Show(model_); }
