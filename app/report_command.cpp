@@ -10,6 +10,7 @@
 
 #include "compute/stages.h"
 #include "input/data_file.h"
+#include "model/failure.h"
 #include "ui/report_document.h"
 
 int RunReportCommand(int& argc, char** argv, const ReportRequest& request) {
@@ -26,15 +27,12 @@ int RunReportCommand(int& argc, char** argv, const ReportRequest& request) {
     try {
         auto model = std::make_unique<WingModel>();
         LoadDataFile(*model, QFile::encodeName(dataFile).toStdString());
-        // The circulation is completed as the circulation dialog's OK does.
-        model->Circulation[StationCount - 1] = 0;
-        InterpolateCirculation(*model);
         RunComputation(*model);
         SaveReport(*model, ReportSource{QFileInfo(dataFile).absoluteFilePath(), QDateTime::currentDateTime()},
                    request.output);
         return 0;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
+        std::fprintf(stderr, "%s\n", FailureMessage(e).c_str());
         return 1;
     }
 }

@@ -24,3 +24,16 @@ const char* StandardText(FailureKind kind) {
 Failure::Failure(FailureKind kind) : std::runtime_error(StandardText(kind)), kind_(kind) {}
 
 Failure::Failure(FailureKind kind, const std::string& text) : std::runtime_error(text), kind_(kind) {}
+
+Failure Failure::WithDetail(const std::string& detail) const {
+    Failure copy(*this);
+    if (!detail.empty()) copy.detail_ = detail;
+    return copy;
+}
+
+std::string FailureMessage(const std::exception& e) {
+    std::string message = e.what();
+    if (const auto* failure = dynamic_cast<const Failure*>(&e); failure && !failure->detail().empty())
+        message += "\n" + failure->detail();
+    return message;
+}

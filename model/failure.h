@@ -42,6 +42,19 @@ public:
 
     FailureKind kind() const noexcept { return kind_; }
 
+    // The place and the cause in Russian (file and line, field, stage,
+    // inputs), shown as a second line under the text; empty when none is
+    // known. The text itself stays the standard one.
+    const std::string& detail() const noexcept { return detail_; }
+    // The same failure with its place and cause; an empty detail keeps
+    // the one it has.
+    Failure WithDetail(const std::string& detail) const;
+
 private:
     FailureKind kind_;
+    std::string detail_;
 };
+
+// The failure's message as the command-line programs print it: the text,
+// then the detail on a line of its own if there is one.
+std::string FailureMessage(const std::exception& e);

@@ -21,6 +21,7 @@
 #include "input/lift_balance_line.h"
 #include "input/listing_line.h"
 #include "model/diagram_table.h"
+#include "model/failure.h"
 #include "project_info.h"
 
 namespace {
@@ -107,6 +108,6 @@ int main(int argc, char** argv) {
             return Fail("cannot write to standard output");
         return 0;
     } catch (const std::exception& e) {
-        return Fail(e.what());
+        return Fail(FailureMessage(e));
     }
 }

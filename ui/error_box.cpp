@@ -18,8 +18,9 @@ QString ErrorBoxText(const QString& failureText) {
     return failureText;
 }
 
-void ShowFailure(const QString& failureText) {
-    const QString text = ErrorBoxText(failureText);
+void ShowFailure(const QString& failureText, const QString& detail) {
+    QString text = ErrorBoxText(failureText);
+    if (!detail.isEmpty()) text += u'\n' + detail;
     if (Sink()) {
         Sink()(ApplicationTitle(), text);
         return;
@@ -31,6 +32,8 @@ bool RunAction(const std::function<void()>& action) {
     try {
         action();
         return true;
+    } catch (const Failure& f) {
+        ShowFailure(QString::fromUtf8(f.what()), QString::fromStdString(f.detail()));
     } catch (const std::exception& e) {
         ShowFailure(QString::fromUtf8(e.what()));
     } catch (...) {

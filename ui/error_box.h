@@ -1,7 +1,8 @@
 #pragma once
 // The one path by which every failing action reports: a critical message box
 // with the caption "Расчет" and the failure's text, a full stop added when the
-// text's last character has a code above that of the full stop (46).
+// text's last character has a code above that of the full stop (46). A
+// failure that knows its place and cause shows them as a second line.
 
 #include <QString>
 #include <functional>
@@ -11,8 +12,8 @@ class QWidget;
 // The text as the error box shows it (the full stop rule applied).
 QString ErrorBoxText(const QString& failureText);
 
-// Shows the error box for a failure text.
-void ShowFailure(const QString& failureText);
+// Shows the error box for a failure text and, if not empty, its detail line.
+void ShowFailure(const QString& failureText, const QString& detail = QString());
 
 // Runs an action; a Failure or any other exception it throws ends the action
 // there and is shown in the error box. Returns whether the action completed.
