@@ -69,10 +69,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${WINGLOADS_HOMEPAGE}")
 # The libraries' packages come from dpkg-shlibdeps; the fonts that the
-# listings and the layout legend name are not linked, so they are listed.
+# listings and the layout legend name are not linked, nor is the print
+# service's client library (loaded at the first print), so they are listed.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(WINGLOADS_GUI)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2, fonts-dejavu-core, fonts-dejavu-extra")
   set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups")
 endif()
 include(CPack)

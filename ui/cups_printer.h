@@ -1,7 +1,8 @@
 #pragma once
-// The default print queue of the CUPS print service, through libcups: one
-// connection to the print service for one job, the queue's paper, and the
-// hand-over of a finished PDF document as the job.
+// The default print queue of the CUPS print service, through libcups (loaded
+// on first use, ui/cups_library.h): one connection to the print service for
+// one job, the queue's paper, and the hand-over of a finished PDF document as
+// the job.
 // libcups, not QPrinter: it returns the job id that shows the queue took the job, and bounds each wait.
 
 #include <QString>
@@ -15,8 +16,9 @@ class CupsQueue {
 public:
     // Connects to the print service and finds the default queue with its
     // default paper, hardware margins, resolution and orientation. Throws
-    // Failure when the print service cannot be reached, there is no default
-    // printer, or the printer does not accept jobs.
+    // Failure when the print library cannot be loaded, the print service
+    // cannot be reached, there is no default printer, the printer does not
+    // accept jobs or does not give its defaults.
     CupsQueue();
     ~CupsQueue();
     CupsQueue(const CupsQueue&) = delete;
@@ -39,3 +41,7 @@ private:
 
 // Tests shorten the time a silent print server is waited for.
 void SetPrintServiceTimeoutForTests(double seconds);
+
+// Tests name the print server (a socket path or host); null restores the one
+// of the client configuration.
+void SetPrintServerForTests(const char* server);

@@ -11,96 +11,23 @@
 
 set -u
 DRIVER=${1:?usage: cups_e2e.sh <print_e2e_driver>}
-QUEUE=wingpdf
 # cups-pdf reads /etc/cups/cups-pdf-$INSTANCE.conf for cups-pdf:/$INSTANCE; the
 # name is this run's own, so that runs side by side do not share the file.
 INSTANCE=wingloads-e2e-$$
+source "$(dirname "$0")/private_cupsd.sh"
 
 skip() { echo "SKIP: $*"; exit 77; }
 fail() { echo "FAIL: $*"; [ -n "${WORK:-}" ] && tail -n 20 "$WORK/log/error_log" 2>/dev/null; exit 1; }
 
-[ "$(id -u)" = 0 ] || skip "not root"
-for tool in cupsd lpadmin lpinfo lpoptions cupsreject lpstat ipptool pdfinfo pdftotext; do
+missing=$(private_cupsd_missing)
+[ -z "$missing" ] || skip "$missing"
+for tool in lpoptions cupsreject ipptool pdfinfo pdftotext; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
-[ -x /usr/lib/cups/backend/cups-pdf ] || skip "cups-pdf is not installed"
 
-WORK=$(mktemp -d /tmp/wingloads-cups.XXXXXX)
-CUPSD_PID=
-PDF_CONF=/etc/cups/cups-pdf-$INSTANCE.conf
-cleanup() {
-  if [ -n "$CUPSD_PID" ]; then
-    kill "$CUPSD_PID" 2>/dev/null
-    for _ in $(seq 50); do kill -0 "$CUPSD_PID" 2>/dev/null || break; sleep 0.1; done
-    kill -9 "$CUPSD_PID" 2>/dev/null
-  fi
-  rm -f "$PDF_CONF"
-  if [ -n "${WINGLOADS_E2E_KEEP:-}" ]; then echo "kept $WORK"; else rm -rf "$WORK"; fi
-}
-trap cleanup EXIT
-
-chmod 755 "$WORK"
-mkdir -p "$WORK"/{etc,spool/tmp,cache,state,log,out,cups-pdf-spool,tmp,home}
-chmod 777 "$WORK/out" "$WORK/cups-pdf-spool"
-SOCKET=$WORK/cups.sock
-
-cat > "$WORK/cups-files.conf" <<CONF
-ServerRoot $WORK/etc
-RequestRoot $WORK/spool
-CacheDir $WORK/cache
-StateDir $WORK/state
-TempDir $WORK/spool/tmp
-ErrorLog $WORK/log/error_log
-AccessLog $WORK/log/access_log
-PageLog $WORK/log/page_log
-SystemGroup root
-CONF
-cat > "$WORK/cupsd.conf" <<CONF
-LogLevel info
-Listen $SOCKET
-Browsing No
-WebInterface No
-DefaultAuthType Basic
-<Location />
-  Order allow,deny
-  Allow localhost
-</Location>
-<Policy default>
-  <Limit All>
-    Order deny,allow
-  </Limit>
-</Policy>
-CONF
-cat > "$PDF_CONF" <<CONF
-Out $WORK/out
-AnonDirName $WORK/out
-Spool $WORK/cups-pdf-spool
-Log $WORK/log
-UserUMask 0000
-CONF
-
-# Every client of this test talks to the private daemon only, with its own
-# client configuration and no user's lpoptions.
-export CUPS_SERVER=$SOCKET CUPS_SERVERROOT=$WORK/etc HOME=$WORK/home TMPDIR=$WORK/tmp
+trap private_cupsd_stop EXIT
+private_cupsd_start || fail "the private print service did not start"
 export QT_QPA_PLATFORM=offscreen
-unset LPDEST PRINTER
-
-cupsd -f -c "$WORK/cupsd.conf" -s "$WORK/cups-files.conf" &
-CUPSD_PID=$!
-for _ in $(seq 100); do
-  lpstat -r 2>/dev/null | grep -q "is running" && break
-  kill -0 "$CUPSD_PID" 2>/dev/null || fail "cupsd did not start"
-  sleep 0.1
-done
-lpstat -r | grep -q "is running" || fail "cupsd does not answer on $SOCKET"
-
-PPD=$(lpinfo -m 2>/dev/null | awk 'tolower($0) ~ /cups-pdf/ && /_opt\.ppd/ {print $1; exit}')
-[ -n "$PPD" ] || PPD=$(lpinfo -m 2>/dev/null | awk 'tolower($0) ~ /cups-pdf/ {print $1; exit}')
-[ -n "$PPD" ] || fail "no cups-pdf model found by lpinfo -m"
-lpadmin -p "$QUEUE" -v "cups-pdf:/$INSTANCE" -m "$PPD" -E -o pdftops-renderer-default=pdftocairo \
-  || fail "lpadmin could not add the queue"
-lpadmin -d "$QUEUE" || fail "lpadmin could not make the queue the default"
-echo "queue $QUEUE ($PPD) is the default: $(lpstat -d)"
 
 # A landscape job comes back from cups-pdf either on a landscape page or, as
 # a printer puts it on its paper, turned onto an upright sheet: then most of

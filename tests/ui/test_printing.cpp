@@ -3,7 +3,6 @@
 // for the print service, and read back with poppler's tools (pdfinfo,
 // pdftotext, pdftoppm, pdfimages).
 
-#include <cups/cups.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -25,6 +24,7 @@
 #include "model/diagram_table.h"
 #include "tests/ui/pdf_tools.h"
 #include "ui/chart_printing.h"
+#include "ui/cups_library.h"
 #include "ui/cups_printer.h"
 #include "ui/error_box.h"
 #include "ui/media_page_size.h"
@@ -491,20 +491,27 @@ void TestPrinting::layoutPrintCarriesItsKey() {
 void TestPrinting::withoutPrintServerTheErrorBoxShows_data() {
     QTest::addColumn<QString>("what");
     QTest::addColumn<bool>("silent");  // a server that takes the connection and never answers
+    QTest::addColumn<bool>("noLibrary");  // the print service's client library is not installed
     QTest::addColumn<QString>("text");
     const QString gone = QStringLiteral("Служба печати недоступна");
     const QString silent = QStringLiteral("Служба печати не отвечает");
-    QTest::newRow("diagram") << QStringLiteral("diagram") << false << gone;
-    QTest::newRow("layout") << QStringLiteral("layout") << false << gone;
-    QTest::newRow("input data") << QStringLiteral("input data") << false << gone;
-    QTest::newRow("report") << QStringLiteral("report") << false << gone;
-    QTest::newRow("diagram, silent server") << QStringLiteral("diagram") << true << silent;
-    QTest::newRow("layout, silent server") << QStringLiteral("layout") << true << silent;
+    const QString noLibrary = QStringLiteral("Служба печати недоступна: не удалось загрузить файл библиотеки печати CUPS");
+    QTest::newRow("diagram") << QStringLiteral("diagram") << false << false << gone;
+    QTest::newRow("layout") << QStringLiteral("layout") << false << false << gone;
+    QTest::newRow("input data") << QStringLiteral("input data") << false << false << gone;
+    QTest::newRow("report") << QStringLiteral("report") << false << false << gone;
+    QTest::newRow("diagram, silent server") << QStringLiteral("diagram") << true << false << silent;
+    QTest::newRow("layout, silent server") << QStringLiteral("layout") << true << false << silent;
+    QTest::newRow("diagram, no library") << QStringLiteral("diagram") << false << true << noLibrary;
+    QTest::newRow("layout, no library") << QStringLiteral("layout") << false << true << noLibrary;
+    QTest::newRow("input data, no library") << QStringLiteral("input data") << false << true << noLibrary;
+    QTest::newRow("report, no library") << QStringLiteral("report") << false << true << noLibrary;
 }
 
 void TestPrinting::withoutPrintServerTheErrorBoxShows() {
     QFETCH(QString, what);
     QFETCH(bool, silent);
+    QFETCH(bool, noLibrary);
     QFETCH(QString, text);
     // The print service is a socket that nobody listens on, or one whose
     // connections wait in its backlog and are never answered.
@@ -522,7 +529,8 @@ void TestPrinting::withoutPrintServerTheErrorBoxShows() {
         QVERIFY(::listen(listener, 8) == 0);
         SetPrintServiceTimeoutForTests(1.0);
     }
-    cupsSetServer(deadSocket.constData());
+    SetPrintServerForTests(deadSocket.constData());
+    if (noLibrary) SetCupsLibraryFileForTests(dir_.filePath(QStringLiteral("libcups-missing.so.2")));
     WingModel model;
     SetDefaultInputs(model);
     auto chart = MakeChart(QSize(793, 500), QStringLiteral("Компоновка"));
@@ -536,7 +544,8 @@ void TestPrinting::withoutPrintServerTheErrorBoxShows() {
         completed = RunAction([&] { PrintReport(model, ReportSource{}); });
     else
         completed = RunAction([&] { PrintInputData(model); });
-    cupsSetServer(nullptr);
+    SetCupsLibraryFileForTests(QString());
+    SetPrintServerForTests(nullptr);
     if (listener >= 0) ::close(listener);
     SetPrintServiceTimeoutForTests(20.0);
 
@@ -544,6 +553,7 @@ void TestPrinting::withoutPrintServerTheErrorBoxShows() {
     QCOMPARE(failures_->count, 1);
     QCOMPARE(failures_->caption, QStringLiteral("Расчет"));
     QVERIFY2(failures_->text.startsWith(text), qPrintable(failures_->text));
+    if (noLibrary) QVERIFY2(failures_->text.contains(QStringLiteral("libcups-missing.so.2")), qPrintable(failures_->text));
     QCOMPARE(chart->height(), 500);  // the layout failed before its height was set
 }
 
