@@ -1,0 +1,9 @@
+// The desktop program as app/main.cpp builds it, the same libraries linked,
+// ending after the first paint of its start window.
+
+#include "bench/startup/first_paint.h"
+#include "ui/application.h"
+
+int main(int argc, char** argv) {
+    return RunApplication(argc, argv, [](QWidget& start) { FirstPaintReporter::Watch(start); });
+}
