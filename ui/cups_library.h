@@ -15,10 +15,10 @@
     F(cupsServer) F(cupsSetServer) F(ippPort) F(cupsEncryption) F(cupsLastErrorString)     \
     F(cupsUser) F(httpConnect2) F(httpSetTimeout) F(httpError) F(httpClose)                \
     F(httpSeparateURI) F(httpAssembleURIf) F(cupsGetNamedDest) F(cupsFreeDests)           \
-    F(cupsGetOption) F(cupsAddOption) F(cupsFreeOptions) F(cupsPrintFile2) F(cupsDoRequest) \
-    F(ippNewRequest) F(ippAddString) F(ippAddStrings) F(ippDelete) F(ippGetStatusCode)     \
-    F(ippFindAttribute) F(ippGetCount) F(ippGetString) F(ippGetInteger) F(ippGetResolution) \
-    F(ippGetCollection)
+    F(cupsGetOption) F(cupsAddOption) F(cupsFreeOptions) F(cupsEncodeOptions2)            \
+    F(cupsDoRequest) F(cupsDoFileRequest) F(ippNewRequest) F(ippAddString) F(ippAddStrings) \
+    F(ippDelete) F(ippGetStatusCode) F(ippFindAttribute) F(ippGetCount) F(ippGetString)     \
+    F(ippGetInteger) F(ippGetResolution) F(ippGetCollection)
 
 struct CupsLibrary {
 #define WINGLOADS_CUPS_POINTER(name) decltype(&::name) name = nullptr;

@@ -263,6 +263,8 @@ CupsQueue::CupsQueue() {
         CheckAcceptingJobs(*dest);
         name_ = dest->name;
         const QueueAddress address = AddressOf(*dest);
+        uri_ = address.uri;
+        resource_ = address.resource;
         const IppPtr defaults = RequestQueueDefaults(http_, *dest, address);
         media_ = ReadMedia(http_, *dest, address, defaults.get(), page_);
         ReadResolution(defaults.get(), page_);
@@ -277,21 +279,31 @@ CupsQueue::~CupsQueue() { Cups().httpClose(http_); }
 
 void CupsQueue::SubmitPdf(const QString& pdfPath, const QString& title) const {
     const CupsLibrary& cups = Cups();
+    // One Print-Job request carries the job and its document; the library's
+    // own job functions would first fetch the printer's whole description
+    // again.
+    const QByteArray jobName = title.toUtf8();
+    ipp_t* request = NewQueueRequest(IPP_OP_PRINT_JOB, QueueAddress{uri_, resource_});
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, jobName.constData());
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
+                      CUPS_FORMAT_PDF);
     // The page's own shape carries the job's orientation; asking for portrait
     // keeps a landscape default of the queue from turning the page again. The
-    // printer's setting itself is not changed.
+    // printer's setting itself is not changed. The paper the page was
+    // composed for goes with the job, so that the queue prints it on that
+    // paper instead of scaling it onto its own default. Both are encoded as
+    // the library encodes a job's options.
     cups_option_t* options = nullptr;
     int count = cups.cupsAddOption("orientation-requested", "3", 0, &options);
-    count = cups.cupsAddOption("document-format", CUPS_FORMAT_PDF, count, &options);
-    // The paper the page was composed for, so that the queue prints it on
-    // that paper instead of scaling it onto its own default.
     if (!media_.empty()) count = cups.cupsAddOption("media", media_.c_str(), count, &options);
-    const QByteArray file = pdfPath.toLocal8Bit();
-    const QByteArray jobName = title.toUtf8();
-    const int jobId =
-        cups.cupsPrintFile2(http_, name_.c_str(), file.constData(), jobName.constData(), count, options);
+    cups.cupsEncodeOptions2(request, count, options, IPP_TAG_JOB);
     cups.cupsFreeOptions(count, options);
-    if (jobId > 0) return;
+    const QByteArray file = pdfPath.toLocal8Bit();
+    // The request is freed by cupsDoFileRequest.
+    const IppPtr response(cups.cupsDoFileRequest(http_, request, resource_.c_str(), file.constData()));
+    if (Succeeded(response))
+        if (ipp_attribute_t* id = Find(response.get(), "job-id", IPP_TAG_INTEGER))
+            if (cups.ippGetInteger(id, 0) > 0) return;
     throw Failure(FailureKind::PrintingError, QStringLiteral("Принтер «%1» не принял задание: %2")
                       .arg(QString::fromUtf8(name_.c_str()), LastCupsError())
                       .toStdString());

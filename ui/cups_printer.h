@@ -35,7 +35,9 @@ public:
 private:
     _http_s* http_ = nullptr;
     std::string name_;
-    std::string media_;  // the media the page is composed for, sent with the job
+    std::string media_;     // the media the page is composed for, sent with the job
+    std::string uri_;       // the queue's printer URI
+    std::string resource_;  // where the service takes the queue's requests
     PageSetup page_;
 };
 
