@@ -16,6 +16,9 @@ void ApplyPlainChartFrame(QCustomPlot& chart) {
     chart.axisRect()->setBackground(Qt::NoBrush);
     chart.legend->setVisible(false);
     chart.setInteractions(QCP::Interactions());
+    // Nothing is drawn on the overlay layer (no selection, no interaction):
+    // drawn with the layers below it, it needs no paint buffer of its own.
+    chart.layer(QStringLiteral("overlay"))->setMode(QCPLayer::lmLogical);
     // The rows of text sit close to the plotting area, as title and footer.
     chart.plotLayout()->setRowSpacing(0);
 }

@@ -31,7 +31,7 @@ private:
 }  // namespace
 
 DiagramChart::DiagramChart(const Diagram& diagram, QWidget* parent)
-    : QCustomPlot(parent), diagram_(diagram) {
+    : Chart(parent), diagram_(diagram) {
     const DiagramLook& look = diagram.look;
     setObjectName(QString::fromLatin1(look.chartName));
     ApplyPlainChartFrame(*this);

@@ -5,11 +5,10 @@
 // the twisting moment). The diagram windows show one each; the calculation
 // report draws its own, offscreen, with the same settings.
 
-#include <qcustomplot.h>
-
 #include "model/diagram_table.h"
+#include "ui/chart.h"
 
-class DiagramChart : public QCustomPlot {
+class DiagramChart : public Chart {
     Q_OBJECT
 public:
     explicit DiagramChart(const Diagram& diagram, QWidget* parent = nullptr);

@@ -9,6 +9,7 @@
 #include <qcustomplot.h>
 
 #include "compute/wing_layout.h"
+#include "ui/chart.h"
 #include "ui/chart_printing.h"
 #include "ui/chart_style.h"
 #include "ui/error_box.h"
@@ -95,7 +96,7 @@ WingLayoutWindow::WingLayoutWindow(const WingModel& model, QWidget* parent)
 
     // Placed by coordinates, not by a layout: the layout print sets the
     // chart's height, and the chart keeps it afterwards.
-    chart_ = new QCustomPlot(this);
+    chart_ = new Chart(this);
     chart_->setObjectName(QStringLiteral("Chart1"));
     chart_->setGeometry(3, 0, 793, 441);
     SetUpChart();

@@ -11,6 +11,7 @@
 #include "compute/stages.h"
 #include "input/default_inputs.h"
 #include "model/diagram_table.h"
+#include "ui/chart.h"
 #include "ui/diagram_window.h"
 
 Q_DECLARE_METATYPE(const Diagram*)
@@ -221,6 +222,38 @@ private slots:
         QCOMPARE(window.series()->data()->at(0)->value, 250.0);
         // A value of three integer digits widens its line: nothing is cut.
         QCOMPARE(Lines(*window.listing()).first(), QStringLiteral("Z   0.000   M   250.00000"));
+    }
+
+    // A closed window gives back its chart's paint buffers, and shows the same
+    // diagram, pixel for pixel, when reopened.
+    void closedWindowShowsItsDiagramAgain_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("line, top margin") << "TForm3";
+        QTest::newRow("stairs") << "TForm23";
+        QTest::newRow("wide chart") << "TForm20";
+    }
+    void closedWindowShowsItsDiagramAgain() {
+        QFETCH(QString, window);
+        DiagramWindow shown(*FindDiagram(window.toLatin1().constData()), model_);
+        auto* chart = dynamic_cast<Chart*>(shown.chart());
+        QVERIFY(chart);
+        shown.Button1Click();
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        chart->replot(QCustomPlot::rpQueuedReplot);  // one still queued at the close
+        const QImage before = chart->grab().toImage();
+        const QString listed = shown.listing()->toPlainText();
+
+        shown.close();
+        QTRY_VERIFY(!chart->HasPaintBuffers());
+        QCoreApplication::processEvents();
+        QCOMPARE(shown.series()->dataCount(), StationCount);
+
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        QVERIFY(chart->HasPaintBuffers());
+        QCOMPARE(chart->grab().toImage(), before);
+        QCOMPARE(shown.listing()->toPlainText(), listed);
     }
 };
 
