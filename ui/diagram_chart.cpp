@@ -77,7 +77,6 @@ void DiagramChart::Plot(const Distribution& z, const Distribution& values) {
     QVector<double> ys(values.begin(), values.end());
     // StationZ rises strictly from root to tip, so the points are already in
     // ascending x; one bulk replace keeps them in that order, 1001 of them.
-    series_->data()->clear();
     series_->setData(keys, ys, true);
     FitValueAxis(ys);
 }

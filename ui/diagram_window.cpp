@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <QTextDocument>
 
 #include "input/listing_line.h"
 #include "ui/chart_printing.h"
@@ -68,7 +69,9 @@ void DiagramWindow::Button1Click() {
         QStringList lines;
         for (const std::string& line : ListingLines(z, diagram_.label, y))
             lines << QString::fromStdString(line);
-        memo_->setPlainText(lines.join(QLatin1Char('\n')));
+        // The document alone: the edit's own setPlainText also moves the
+        // cursor and the view, which the short listing does not need.
+        memo_->document()->setPlainText(lines.join(QLatin1Char('\n')));
 
         chart_->replot();
     });

@@ -12,7 +12,7 @@
 
 #include "bench/memory/resident_memory.h"
 #include "compute/stages.h"
-#include "model/default_inputs.h"
+#include "input/default_inputs.h"
 #include "ui/diagram_menu.h"
 #include "ui/start_window.h"
 
