@@ -35,7 +35,8 @@ synopsis=$(field Description | sed -n 1p)
 [ "$(field Description | wc -l)" -gt 2 ] || fail "Description has no extended text"
 
 # Depends as package names: what dpkg-shlibdeps found for the linked
-# libraries, and the fonts, which nothing links.
+# libraries, and the fonts and libcups2 (loaded at the first print), which
+# nothing links.
 depends=$(field Depends | tr ',' '\n' | sed -E 's/^ *([^ ]+).*/\1/')
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 \
                'libqcustomplot.*' libcups2 fonts-dejavu-core fonts-dejavu-extra; do
