@@ -178,11 +178,14 @@ std::string DataFileText(const WingModel& model) {
     return text;
 }
 
-void SaveDataFile(const WingModel& model, const std::string& path) {
-    const std::string text = DataFileText(model);
+void ReplaceFileContents(const std::string& path, std::string_view bytes) {
     PendingFile file(path);
-    file.Write(text);
+    file.Write(bytes);
     file.Commit();
+}
+
+void SaveDataFile(const WingModel& model, const std::string& path) {
+    ReplaceFileContents(path, DataFileText(model));
 }
 
 void LoadDataFile(WingModel& model, const std::string& path) {

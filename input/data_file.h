@@ -2,6 +2,7 @@
 // The data file: the 63 inputs of the model, one per line, CR LF.
 
 #include <string>
+#include <string_view>
 
 #include "model/wing_model.h"
 
@@ -21,6 +22,10 @@ void SaveDataFile(const WingModel& model, const std::string& path = DataFileName
 // count outside its range; the fields before the failing one keep the values
 // read, the failing one and those after it keep their previous values.
 void LoadDataFile(WingModel& model, const std::string& path = DataFileName);
+
+// Writes `bytes` to `path` the way SaveDataFile does: whole or not at all,
+// through a temporary file beside the target. Throws Failure as SaveDataFile.
+void ReplaceFileContents(const std::string& path, std::string_view bytes);
 
 // The file's text for the model (what SaveDataFile writes).
 std::string DataFileText(const WingModel& model);

@@ -1,13 +1,15 @@
-# Checks that includes point downward only: model <- compute <- input <- ui
-# <- app, tools; and that the core (model, compute, input) includes no Qt.
+# Checks that includes point downward only: model <- compute <- input <-
+# cases <- ui <- app, tools; and that the core (model, compute, input, cases)
+# includes no Qt.
 # Run as: cmake -DSOURCE_DIR=<project> -P include_layers.cmake
-set(layers model compute input ui app tools)
+set(layers model compute input cases ui app tools)
 set(rank_model 0)
 set(rank_compute 1)
 set(rank_input 2)
-set(rank_ui 3)
-set(rank_app 4)
-set(rank_tools 4)
+set(rank_cases 3)
+set(rank_ui 4)
+set(rank_app 5)
+set(rank_tools 5)
 
 set(violations "")
 foreach(layer IN LISTS layers)
@@ -21,7 +23,7 @@ foreach(layer IN LISTS layers)
         if(DEFINED rank_${target} AND rank_${target} GREATER rank_${layer})
           list(APPEND violations "${name}: ${line}")
         endif()
-      elseif(rank_${layer} LESS 3 AND line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*|qcustomplot|cups/)")
+      elseif(rank_${layer} LESS 4 AND line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*|qcustomplot|cups/)")
         list(APPEND violations "${name} (core, no Qt): ${line}")
       endif()
     endforeach()

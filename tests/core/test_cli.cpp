@@ -1,6 +1,7 @@
 // The companion command-line program on the example data file: its CSV
-// matches an in-process computation exactly, and its failures go to
-// standard error with status 1 and nothing on standard output.
+// matches an in-process computation exactly, so does the envelope CSV of
+// several files, and its failures go to standard error with status 1 and
+// nothing on standard output.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -12,10 +13,13 @@
 #include <fstream>
 #include <memory>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "cases/envelope.h"
+#include "cases/load_case.h"
 #include "compute/stages.h"
 #include "input/data_file.h"
 #include "model/diagram_table.h"
@@ -172,4 +176,104 @@ TEST(Cli, HelpAndVersionAnswerOnStandardOutput) {
     }
     const CliRun version = RunCli({"--version"});
     EXPECT_TRUE(std::regex_match(version.out, std::regex("wingloads-cli [0-9]+(\\.[0-9]+)+\n"))) << version.out;
+}
+
+namespace {
+
+// The fields of one CSV line; a quoted field may hold commas and doubled quotes.
+std::vector<std::string> CsvFields(const std::string& line) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                fields.back() += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                fields.back() += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    return fields;
+}
+
+}  // namespace
+
+// The envelope of two cases, one of them in a file whose name has a comma:
+// every maximum, minimum and governing case read back equals the envelope
+// formed in process from the same files.
+TEST(CliEnvelope, CsvReadsBackAsTheEnvelopeOfTheFiles) {
+    const auto dir = std::filesystem::temp_directory_path() / ("wingloads-cli-env-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    auto model = std::make_unique<WingModel>();
+    LoadDataFile(*model, ExampleFile);
+    model->LoadFactor = -1;
+    const std::string negative = (dir / "n -1, landing.txt").string();
+    SaveDataFile(*model, negative);
+    const std::vector<std::string> paths = {ExampleFile, negative};
+
+    const CliRun run = RunCli({"--envelope", paths[0], paths[1]});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const auto lines = Split(run.out, '\n');
+    ASSERT_EQ(lines.size(), 1002u);
+    EXPECT_EQ(lines[0],
+              "k,Z,Q max,Q max case,Q min,Q min case,M max,M max case,M min,M min case,"
+              "MB1 max,MB1 max case,MB1 min,MB1 min case,PK2 max,PK2 max case,PK2 min,PK2 min case,"
+              "PA2 max,PA2 max case,PA2 min,PA2 min case");
+
+    const std::vector<LoadCase> cases = LoadAndComputeCases(paths);
+    const auto envelope = std::make_unique<Envelope>(FormEnvelope(cases));
+    std::set<int> governingSeen;
+    for (int k = 0; k < StationCount; ++k) {
+        const auto cells = CsvFields(lines[k + 1]);
+        ASSERT_EQ(cells.size(), 22u) << lines[k + 1];
+        ASSERT_EQ(cells[0], std::to_string(k));
+        ASSERT_EQ(std::stod(cells[1]), envelope->stationZ[k]);
+        for (int q = 0; q < EnvelopeQuantityCount; ++q) {
+            const QuantityEnvelope& e = envelope->quantity[q];
+            int c = 2 + 4 * q;
+            for (const EnvelopeBound* bound : {&e.max, &e.min}) {
+                double value = 0;
+                std::from_chars(cells[c].data(), cells[c].data() + cells[c].size(), value);
+                ASSERT_EQ(value, bound->value[k]) << "station " << k << " column " << c;
+                ASSERT_EQ(cells[c + 1], paths[bound->governing[k]]) << "station " << k << " column " << c + 1;
+                governingSeen.insert(bound->governing[k]);
+                c += 2;
+            }
+        }
+    }
+    EXPECT_EQ(governingSeen, (std::set<int>{0, 1}));
+    // The positive case holds the maximum of Q at the root, the negative one its minimum.
+    EXPECT_EQ(CsvFields(lines[1])[3], ExampleFile);
+    EXPECT_EQ(CsvFields(lines[1])[5], negative);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(CliEnvelope, AFailingCaseGivesItsTwoLinesAndStatusOne) {
+    const std::string missing = "/nonexistent/wing.txt";
+    const struct {
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {{"--envelope", ExampleFile, missing}, "File not found\nФайл данных «" + missing + "»\n"},
+        {{"--envelope"}, "--envelope needs at least one data file\n"},
+        {{"--envelope", "--listing", ExampleFile}, "--envelope and --listing cannot be combined\n"},
+        {{ExampleFile, ExampleFile}, "only one data file may be given\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli(c.args);
+        EXPECT_EQ(run.status, 1) << c.err;
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, "");
+    }
 }

@@ -1,0 +1,36 @@
+#pragma once
+// The case list: a small text file with one data file per line. A relative
+// path is taken from the list's folder. After the path a tab may give the
+// case's name, written only when the name is not the file's own name without
+// its extension. Empty lines are skipped; line ends LF or CR LF.
+
+#include <string>
+#include <vector>
+
+#include "cases/load_case.h"
+
+struct CaseListEntry {
+    std::string path;  // resolved against the list's folder
+    std::string name;  // empty: named after the file
+};
+
+// Reads the entries of a list file. Throws Failure "File not found", "File
+// access denied", or a refusal of a source that is no list (not a regular
+// file, or larger than 1 MB).
+std::vector<CaseListEntry> ReadCaseList(const std::string& listPath);
+
+// Reads the list and loads and computes every case in its order; a case that
+// fails is kept, marked with its message.
+std::vector<LoadCase> OpenCaseList(const std::string& listPath);
+
+// How `path` is written in a list kept at `listPath`: relative to the list's
+// folder when the two share more than the file system's root, otherwise
+// absolute.
+std::string PathInList(const std::string& listPath, const std::string& path);
+
+// Writes the list atomically. A case without a data file of its own (the
+// dialogs' inputs, a variant) is first saved as a data file in the list's
+// folder, named after the case ("<name>.txt", or "<name> (2).txt" and so on
+// when a different file already has that name), and from then on refers to
+// it. Throws Failure as the data file's save does.
+void SaveCaseList(const std::string& listPath, std::vector<LoadCase>& cases);

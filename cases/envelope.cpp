@@ -1,0 +1,71 @@
+#include "cases/envelope.h"
+
+#include <cstring>
+
+namespace {
+
+// The envelope quantities by their model fields.
+constexpr const char* EnvelopeFields[EnvelopeQuantityCount] = {
+    "TotalShear", "TotalMoment", "TotalAxisMoment", "BendingMoment", "TwistingMoment"};
+
+std::array<const Diagram*, EnvelopeQuantityCount> FindEnvelopeDiagrams() {
+    std::array<const Diagram*, EnvelopeQuantityCount> rows{};
+    for (int q = 0; q < EnvelopeQuantityCount; ++q)
+        for (const Diagram& d : Diagrams)
+            if (std::strcmp(d.field, EnvelopeFields[q]) == 0) rows[static_cast<std::size_t>(q)] = &d;
+    return rows;
+}
+
+}  // namespace
+
+const std::array<const Diagram*, EnvelopeQuantityCount>& EnvelopeDiagrams() {
+    static const std::array<const Diagram*, EnvelopeQuantityCount> rows = FindEnvelopeDiagrams();
+    return rows;
+}
+
+Envelope FormEnvelope(std::span<const WingModel* const> models) {
+    Envelope e;
+    const auto& diagrams = EnvelopeDiagrams();
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        const WingModel* m = models[i];
+        if (!m) continue;
+        const int index = static_cast<int>(i);
+        const bool first = e.caseCount == 0;
+        if (first) e.stationZ = m->StationZ;
+        ++e.caseCount;
+        for (int q = 0; q < EnvelopeQuantityCount; ++q) {
+            const Distribution& v = diagrams[static_cast<std::size_t>(q)]->values(*m);
+            QuantityEnvelope& env = e.quantity[static_cast<std::size_t>(q)];
+            if (first) {
+                env.max.value = env.min.value = v;
+                env.max.governing.fill(index);
+                env.min.governing.fill(index);
+                continue;
+            }
+            // Strict comparisons: on a tie the earlier case keeps the station.
+            // Written without branches, which the crossing curves of several
+            // cases would mispredict.
+            for (int k = 0; k < StationCount; ++k) {
+                const bool above = v[k] > env.max.value[k];
+                env.max.value[k] = above ? v[k] : env.max.value[k];
+                env.max.governing[k] = above ? index : env.max.governing[k];
+                const bool below = v[k] < env.min.value[k];
+                env.min.value[k] = below ? v[k] : env.min.value[k];
+                env.min.governing[k] = below ? index : env.min.governing[k];
+            }
+        }
+    }
+    if (e.caseCount == 0)
+        for (QuantityEnvelope& q : e.quantity) {
+            q.max.governing.fill(-1);
+            q.min.governing.fill(-1);
+        }
+    return e;
+}
+
+Envelope FormEnvelope(const std::vector<LoadCase>& cases) {
+    std::vector<const WingModel*> models(cases.size(), nullptr);
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        if (CaseEntersEnvelope(cases[i])) models[i] = cases[i].model.get();
+    return FormEnvelope(models);
+}

@@ -1,0 +1,102 @@
+#include "cases/load_case.h"
+
+#include <charconv>
+#include <exception>
+#include <filesystem>
+
+#include "compute/stages.h"
+#include "input/data_file.h"
+#include "model/failure.h"
+#include "model/input_fields.h"
+
+namespace {
+
+// The failure's text, and the place on a second line unless the failure
+// already brings one of its own.
+std::string TwoLineMessage(const std::exception& e, const std::string& place) {
+    std::string text = e.what();
+    if (text.find('\n') == std::string::npos) text += '\n' + place;
+    return text;
+}
+
+std::string NameFromPath(const std::string& path) {
+    return std::filesystem::path(path).stem().string();
+}
+
+void CopyInputs(const WingModel& source, WingModel& target) {
+    for (const InputField& field : InputFields) {
+        if (field.IsCount())
+            field.count(target) = field.readCount(source);
+        else
+            field.number(target) = field.readNumber(source);
+    }
+}
+
+}  // namespace
+
+LoadCase LoadCaseFromFile(const std::string& path, std::string name) {
+    LoadCase c;
+    c.name = name.empty() ? NameFromPath(path) : std::move(name);
+    c.path = path;
+    auto model = std::make_unique<WingModel>();
+    try {
+        LoadDataFile(*model, path);
+        c.model = std::move(model);
+    } catch (const std::exception& e) {
+        c.failure = TwoLineMessage(e, "Файл данных «" + path + "»");
+    }
+    return c;
+}
+
+LoadCase CaseFromInputs(std::string name, const WingModel& source) {
+    LoadCase c;
+    c.name = std::move(name);
+    c.model = std::make_unique<WingModel>();
+    CopyInputs(source, *c.model);
+    return c;
+}
+
+std::string VariantName(const std::string& base, std::optional<double> loadFactor, bool noFuel) {
+    std::string name = base;
+    if (loadFactor) {
+        char buffer[32];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, *loadFactor);
+        std::string number(buffer, result.ptr);
+        if (!number.empty() && number[0] == '-') number.replace(0, 1, "\u2212");
+        name += ", n = " + number;
+    }
+    if (noFuel) name += ", без топлива";
+    return name;
+}
+
+LoadCase DeriveVariant(const LoadCase& base, std::optional<double> loadFactor, bool noFuel) {
+    if (!base.model)
+        throw Failure(FailureKind::FileError,
+                      "Случай «" + base.name + "» не загружен: вариант строится из его исходных данных");
+    LoadCase c = CaseFromInputs(VariantName(base.name, loadFactor, noFuel), *base.model);
+    if (loadFactor) c.model->LoadFactor = *loadFactor;
+    if (noFuel) c.model->TankCount = 0;
+    return c;
+}
+
+void ComputeLoadCase(LoadCase& c) {
+    if (!c.model) return;
+    c.computed = false;
+    try {
+        RunComputation(*c.model);
+        c.computed = true;
+        c.failure.clear();
+    } catch (const std::exception& e) {
+        c.failure = TwoLineMessage(e, "Расчет случая «" + c.name + "»");
+    }
+}
+
+std::vector<LoadCase> LoadAndComputeCases(const std::vector<std::string>& paths) {
+    std::vector<LoadCase> cases;
+    cases.reserve(paths.size());
+    for (const std::string& path : paths) {
+        cases.push_back(LoadCaseFromFile(path));
+        ComputeLoadCase(cases.back());
+    }
+    return cases;
+}

@@ -1,0 +1,184 @@
+// The case list file: relative paths taken from the list's folder, a saved
+// list that still opens after its folder tree has moved, names kept, cases
+// without a data file saved beside the list without replacing another file,
+// and the list's own read failures.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cases/case_list_file.h"
+#include "input/data_file.h"
+#include "input/default_inputs.h"
+#include "model/failure.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteAll(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+class CaseListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() / ("wingloads-case-list-" + std::to_string(getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    std::string DataFile(const fs::path& path, double loadFactor = 3) {
+        auto m = std::make_unique<WingModel>();
+        SetDefaultInputs(*m);
+        m->LoadFactor = loadFactor;
+        fs::create_directories(path.parent_path());
+        SaveDataFile(*m, path.string());
+        return path.string();
+    }
+
+    fs::path root_;
+};
+
+std::string ReadFailure(const std::string& listPath) {
+    try {
+        ReadCaseList(listPath);
+    } catch (const ::Failure& f) {
+        return f.what();
+    }
+    return "no failure";
+}
+
+}  // namespace
+
+TEST(PathInList, RelativeWhereTheListAndTheFileShareMoreThanTheRoot) {
+    const struct {
+        const char* list;
+        const char* file;
+        const char* written;
+    } cases[] = {
+        {"/a/b/list.txt", "/a/b/w.txt", "w.txt"},
+        {"/a/b/list.txt", "/a/b/sub/w.txt", "sub/w.txt"},
+        {"/a/b/list.txt", "/a/c/w.txt", "../c/w.txt"},
+        {"/a/b/list.txt", "/a/b/sub/../w.txt", "w.txt"},
+        {"/a/b/list.txt", "/x/w.txt", "/x/w.txt"},
+        {"/list.txt", "/a/w.txt", "/a/w.txt"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PathInList(c.list, c.file), c.written) << c.list << " " << c.file;
+}
+
+TEST_F(CaseListTest, SavedListOpensAgainAfterItsFolderTreeHasMoved) {
+    const fs::path project = root_ / "project";
+    std::vector<std::string> paths = {DataFile(project / "data" / "a.txt"),
+                                      DataFile(project / "data" / "sub" / "b.txt", 4),
+                                      DataFile(project / "lists" / "c.txt", 2)};
+    std::vector<LoadCase> cases = LoadAndComputeCases(paths);
+    cases[0].name = "Полёт A";
+    cases.push_back(DeriveVariant(cases[0], -1.0, false));
+    ComputeLoadCase(cases.back());
+    const std::string list = (project / "lists" / "cases.txt").string();
+    SaveCaseList(list, cases);
+
+    // The variant got a data file of its own beside the list; the paths are
+    // written relative to the list's folder, the names where they are not
+    // the file's own.
+    EXPECT_EQ(cases[3].path, (project / "lists" / "Полёт A, n = \u22121.txt").string());
+    EXPECT_EQ(ReadAll(list),
+              "../data/a.txt\tПолёт A\n"
+              "../data/sub/b.txt\n"
+              "c.txt\n"
+              "Полёт A, n = \u22121.txt\n");
+
+    const fs::path moved = root_ / "moved";
+    fs::rename(project, moved);
+    const std::vector<LoadCase> opened = OpenCaseList((moved / "lists" / "cases.txt").string());
+    ASSERT_EQ(opened.size(), 4u);
+    const std::vector<std::string> names = {"Полёт A", "b", "c", "Полёт A, n = \u22121"};
+    const std::vector<double> loadFactors = {3, 4, 2, -1};
+    for (std::size_t i = 0; i < opened.size(); ++i) {
+        EXPECT_EQ(opened[i].name, names[i]);
+        EXPECT_EQ(opened[i].path.rfind(moved.string() + "/", 0), 0u) << opened[i].path;
+        ASSERT_TRUE(CaseEntersEnvelope(opened[i])) << opened[i].failure;
+        EXPECT_EQ(opened[i].model->LoadFactor, loadFactors[i]);
+        EXPECT_TRUE(opened[i].model->TotalShear == cases[i].model->TotalShear) << names[i];
+    }
+}
+
+TEST_F(CaseListTest, CaseDataFileNeverReplacesAnotherFile) {
+    const std::string list = (root_ / "cases.txt").string();
+    std::vector<LoadCase> cases = LoadAndComputeCases({DataFile(root_ / "a.txt")});
+    cases.push_back(DeriveVariant(cases[0], std::nullopt, true));
+    // A file of the user's that has the name the variant would take.
+    const fs::path taken = root_ / "a, без топлива.txt";
+    WriteAll(taken, "someone else's notes\n");
+
+    SaveCaseList(list, cases);
+    EXPECT_EQ(ReadAll(taken), "someone else's notes\n");
+    EXPECT_EQ(cases[1].path, (root_ / "a, без топлива (2).txt").string());
+    EXPECT_EQ(ReadAll(list), "a.txt\na, без топлива (2).txt\ta, без топлива\n");
+
+    // Saving again refers to the same file and writes no new one.
+    SaveCaseList(list, cases);
+    EXPECT_FALSE(fs::exists(root_ / "a, без топлива (3).txt"));
+    // A case loaded from a file that no longer loads keeps its line.
+    cases.push_back(LoadCaseFromFile((root_ / "gone.txt").string()));
+    SaveCaseList(list, cases);
+    EXPECT_EQ(ReadAll(list), "a.txt\na, без топлива (2).txt\ta, без топлива\ngone.txt\n");
+}
+
+TEST_F(CaseListTest, ReadingRules) {
+    const fs::path list = root_ / "lists" / "cases.txt";
+    // CR LF line ends, blank lines, an absolute path, a name after a tab, a
+    // file name beginning with a blank.
+    WriteAll(list,
+             "a.txt\r\n"
+             "\r\n"
+             "   \n"
+             "../data/b.txt\tПосадка\r\n"
+             "/abs/c.txt\n"
+             " Файл_данных.txt");
+    const std::vector<CaseListEntry> entries = ReadCaseList(list.string());
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[0].path, (root_ / "lists" / "a.txt").string());
+    EXPECT_EQ(entries[0].name, "");
+    EXPECT_EQ(entries[1].path, (root_ / "data" / "b.txt").string());
+    EXPECT_EQ(entries[1].name, "Посадка");
+    EXPECT_EQ(entries[2].path, "/abs/c.txt");
+    EXPECT_EQ(entries[3].path, (root_ / "lists" / " Файл_данных.txt").string());
+
+    // Entries that fail to load are kept and marked, in their order.
+    const std::vector<LoadCase> opened = OpenCaseList(list.string());
+    ASSERT_EQ(opened.size(), 4u);
+    EXPECT_EQ(opened[1].name, "Посадка");
+    EXPECT_EQ(opened[3].name, " Файл_данных");
+    EXPECT_EQ(opened[2].failure, "File not found\nФайл данных «/abs/c.txt»");
+}
+
+TEST_F(CaseListTest, ListReadFailures) {
+    EXPECT_EQ(ReadFailure((root_ / "none.txt").string()), "File not found");
+    EXPECT_EQ(ReadFailure((root_ / "none" / "x.txt").string()), "File not found");
+    EXPECT_EQ(ReadFailure(root_.string()), "«" + root_.string() + "» не является обычным файлом");
+    const fs::path fifo = root_ / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(ReadFailure(fifo.string()), "«" + fifo.string() + "» не является обычным файлом");
+    const fs::path big = root_ / "big.txt";
+    WriteAll(big, std::string((1 << 20) + 1, 'a'));
+    EXPECT_EQ(ReadFailure(big.string()), "Список случаев «" + big.string() + "» слишком велик (больше 1 МБ)");
+}
