@@ -8,6 +8,7 @@
 #include "compute/lift_balance.h"
 #include "input/data_file.h"
 #include "input/lift_balance_line.h"
+#include "ui/cases_window.h"
 #include "ui/diagram_window.h"
 #include "ui/error_box.h"
 #include "ui/menu_button.h"
@@ -43,8 +44,8 @@ ReportSource CurrentReportSource() {
 
 }  // namespace
 
-DiagramMenu::DiagramMenu(const WingModel& model, QWidget* parent)
-    : CenteredDialog(parent), model_(model) {
+DiagramMenu::DiagramMenu(const WingModel& model, QWidget* parent, std::function<void()> showCases)
+    : CenteredDialog(parent), model_(model), showCases_(std::move(showCases)) {
     setObjectName(QStringLiteral("TForm4"));
     setWindowTitle(QStringLiteral("Эпюры нагрузок"));
     setFixedSize(764, 562);
@@ -67,6 +68,12 @@ DiagramMenu::DiagramMenu(const WingModel& model, QWidget* parent)
     layoutFont.setBold(true);
     layout->setFont(layoutFont);
     connect(layout, &QPushButton::clicked, this, &DiagramMenu::Button22Click);
+
+    auto* cases = new MenuButton(QStringLiteral("Расчетные случаи"), this);
+    cases->setObjectName(QStringLiteral("CasesButton"));
+    cases->setGeometry(CellRect(3, 5));
+    cases->setAutoDefault(false);
+    connect(cases, &QPushButton::clicked, this, &DiagramMenu::CasesClick);
 
     auto* back = new MenuButton(QStringLiteral("< Назад"), this);
     back->setObjectName(QStringLiteral("Button21"));
@@ -147,4 +154,10 @@ void DiagramMenu::Button23Click() {
 
 void DiagramMenu::Button24Click() {
     RunAction([this] { PrintReport(model_, CurrentReportSource()); });
+}
+
+void DiagramMenu::CasesClick() {
+    if (showCases_) return showCases_();
+    if (!cases_) cases_ = new CasesWindow(model_, this);
+    cases_->exec();
 }

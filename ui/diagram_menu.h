@@ -1,14 +1,15 @@
 #pragma once
 // The diagram menu TForm4: twenty buttons that open the diagram windows, one
-// that builds and opens the wing layout, "< Назад", and the calculation
-// report to a file ("Отчёт…") or the printer ("Печать отчёта"), available
-// once a computation has run; under them the lift
+// that builds and opens the wing layout, one that opens the load cases,
+// "< Назад", and the calculation report to a file ("Отчёт…") or the printer
+// ("Печать отчёта"), available once a computation has run; under them the lift
 // balance line (Label1), refreshed from the model at every showing and
 // marked when the lift departs from n*f*G/2 by more than 1 %. exec() returns
 // Accepted when the menu was left with "< Назад" (the input dialogs under it
 // close too) and Rejected when it was closed (back to the third dialog).
 
 #include <array>
+#include <functional>
 
 #include "model/diagram_table.h"
 #include "ui/centered_dialog.h"
@@ -17,11 +18,15 @@ class DiagramWindow;
 class QLabel;
 class QPushButton;
 class WingLayoutWindow;
+class CasesWindow;
 
 class DiagramMenu : public CenteredDialog {
     Q_OBJECT
 public:
-    explicit DiagramMenu(const WingModel& model, QWidget* parent = nullptr);
+    // `showCases` shows the load-case window modally; without it the menu
+    // keeps a case window of its own.
+    explicit DiagramMenu(const WingModel& model, QWidget* parent = nullptr,
+                         std::function<void()> showCases = {});
 
 public slots:
     // Shows the diagram window of one row of the diagram table modally; the
@@ -34,6 +39,7 @@ public slots:
 
     // A computation has filled the model: the report can be made.
     void EnableReport();
+    void CasesClick();     // "Расчетные случаи"
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -47,4 +53,6 @@ private:
     QLabel* liftBalance_ = nullptr;
     QPushButton* report_ = nullptr;
     QPushButton* printReport_ = nullptr;
+    std::function<void()> showCases_;
+    CasesWindow* cases_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "ui/start_window.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "input/data_file.h"
+#include "ui/cases_window.h"
 #include "ui/centered_dialog.h"
 #include "ui/diagram_menu.h"
 #include "ui/dialogs/circulation_dialog.h"
@@ -46,12 +48,31 @@ StartWindow::StartWindow(WingModel& model, QWidget* parent) : QWidget(parent), m
     setTabOrder(dialogInput, fileInput);
     dialogInput->setFocus();
 
-    auto* page = new QVBoxLayout(this);
+    auto* page = new QVBoxLayout;
     page->setContentsMargins(24, 24, 24, 24);
     page->addWidget(heading, 0, Qt::AlignHCenter);
     page->addStretch();
     page->addLayout(buttons);
     page->addStretch();
+
+    // The load cases: a smaller button at the bottom, laid over the page in
+    // the same cell, so that the page and its two buttons stay exactly as
+    // they are without it.
+    auto* cases = new QPushButton(QStringLiteral("Расчетные случаи…"), this);
+    cases->setObjectName(QStringLiteral("CasesButton"));
+    cases->setAutoDefault(false);
+    connect(cases, &QPushButton::clicked, this, &StartWindow::CasesClick);
+    auto* bottom = new QVBoxLayout;
+    bottom->setContentsMargins(0, 0, 0, 12);
+    bottom->addStretch();
+    bottom->addWidget(cases, 0, Qt::AlignHCenter);
+
+    auto* window = new QGridLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->addLayout(page, 0, 0);
+    window->addLayout(bottom, 0, 0);
+    // Never so low that the page's buttons would reach the bottom one.
+    setMinimumHeight(page->minimumSize().height() + cases->sizeHint().height() + 12);
 }
 
 StartWindow::~StartWindow() = default;
@@ -95,9 +116,16 @@ TanksComponentsAxesDialog& StartWindow::TanksComponentsAxes() {
 }
 
 DiagramMenu& StartWindow::Menu() {
-    if (!menu_) menu_ = new DiagramMenu(model_, this);
+    if (!menu_) menu_ = new DiagramMenu(model_, this, [this] { Cases().exec(); });
     return *menu_;
 }
+
+CasesWindow& StartWindow::Cases() {
+    if (!cases_) cases_ = new CasesWindow(model_, this);
+    return *cases_;
+}
+
+void StartWindow::CasesClick() { Cases().exec(); }
 
 void StartWindow::Button1Click() { MainParameters().exec(); }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The start window TForm25, the application's main window: the choice
 // between entering the data in the dialogs and loading it from the data file.
-// It owns the chain of input dialogs and the diagram menu, each created on
-// its first showing and kept, with its texts, until the application ends.
+// It owns the chain of input dialogs, the diagram menu and the load-case
+// window, each created on its first showing and kept, with its texts, until
+// the application ends.
 
 #include <QWidget>
 
@@ -11,6 +12,7 @@ class MainParametersDialog;
 class CirculationDialog;
 class TanksComponentsAxesDialog;
 class DiagramMenu;
+class CasesWindow;
 
 class StartWindow : public QWidget {
     Q_OBJECT
@@ -21,6 +23,7 @@ public:
 public slots:
     void Button1Click();  // "Ввод в диалоговом режиме"
     void Button2Click();  // "Ввод из файла данных"
+    void CasesClick();    // "Расчетные случаи…"
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -31,6 +34,7 @@ private:
     CirculationDialog& Circulation();
     TanksComponentsAxesDialog& TanksComponentsAxes();
     DiagramMenu& Menu();
+    CasesWindow& Cases();
 
     WingModel& model_;
     // Owned by this window as Qt children; null until first shown.
@@ -38,4 +42,5 @@ private:
     CirculationDialog* circulation_ = nullptr;
     TanksComponentsAxesDialog* tanksComponentsAxes_ = nullptr;
     DiagramMenu* menu_ = nullptr;
+    CasesWindow* cases_ = nullptr;  // one list of cases, also opened from the menu
 };

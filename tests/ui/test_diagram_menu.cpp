@@ -55,7 +55,7 @@ void TestDiagramMenu::liftBalanceLineFollowsTheModel() {
     // Under every button, inside the menu, whose size stays as designed, and shown whole.
     QCOMPARE(menu.size(), QSize(764, 562));
     const auto buttons = menu.findChildren<QPushButton*>();
-    QCOMPARE(buttons.size(), 24);  // 22, and "Отчёт…" and "Печать отчёта"
+    QCOMPARE(buttons.size(), 25);  // 22, "Отчёт…", "Печать отчёта" and the load cases
     for (QPushButton* button : buttons)
         QVERIFY2(button->geometry().bottom() < line->geometry().top(), qPrintable(button->objectName()));
     QVERIFY(menu.rect().contains(line->geometry()));

@@ -121,8 +121,9 @@ void TestNavigation::defaultPathComputesAndGoesBack() {
         .Then("TForm1", [](QWidget& w) { Click(w, "BitBtn1"); })
         .Then("TForm2", [](QWidget& w) { Click(w, "Button1"); })
         .Then("TForm4", [&](QWidget& w) {
-            // 22 buttons of the menu, and "Отчёт…" and "Печать отчёта".
-            menuHadAllButtons = w.findChildren<QPushButton*>().size() == 24;
+            // 22 buttons of the menu, "Отчёт…", "Печать отчёта" and the load cases.
+            menuHadAllButtons = w.findChildren<QPushButton*>().size() == 25 &&
+                                w.findChild<QPushButton*>(QStringLiteral("CasesButton"));
             reportAvailable = w.findChild<QPushButton*>("Button23")->isEnabled() &&
                               w.findChild<QPushButton*>("Button24")->isEnabled();
             Click(w, "Button21");

@@ -1,0 +1,450 @@
+// The load-case window "Расчетные случаи": cases added from data files, from
+// the dialogs' inputs and as variants, a failing case marked with its two
+// lines and left out, the chart and the station table against the envelope
+// formed by the core from the same files, the list saved and opened again,
+// the chart's zoom and exports, and the window reached from the start window
+// and from the diagram menu as one list. The dialogs' model is never written.
+// With WINGLOADS_SCREENSHOT_DIR set, the window with four cases is saved
+// there as a PNG picture.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+#include <qcustomplot.h>
+
+#include "cases/envelope.h"
+#include "cases/envelope_csv.h"
+#include "cases/load_case.h"
+#include "compute/stages.h"
+#include "input/data_file.h"
+#include "input/default_inputs.h"
+#include "model/diagram_table.h"
+#include "model/input_fields.h"
+#include "tests/ui/modal_script.h"
+#include "ui/cases_window.h"
+#include "ui/chart_export.h"
+#include "ui/diagram_menu.h"
+#include "ui/error_box.h"
+#include "ui/start_window.h"
+
+namespace {
+
+// Everything of a model that a window could change: the inputs, the
+// circulation, the grid and the twenty distributions.
+bool SameModel(const WingModel& a, const WingModel& b) {
+    for (const InputField& f : InputFields)
+        if (f.IsCount() ? f.readCount(a) != f.readCount(b) : f.readNumber(a) != f.readNumber(b)) return false;
+    if (a.Circulation != b.Circulation || a.StationZ != b.StationZ) return false;
+    for (const Diagram& d : Diagrams)
+        if (d.values(a) != d.values(b)) return false;
+    return true;
+}
+
+QString Cell(QTableWidget* table, int row, int column) {
+    QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text() : QStringLiteral("(none)");
+}
+
+}  // namespace
+
+class TestCasesWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void addedCasesShowTheEnvelopeOfTheCore();
+    void failingCasesAreMarkedAndLeftOut();
+    void renameRemoveAndTheVariantDialog();
+    void listSavedAndOpenedAgain();
+    void zoomStaysInsideAndFitsTheValues();
+    void exportsEveryFormat();
+    void oneWindowFromTheStartAndTheMenu();
+
+private:
+    QString DataFile(const QString& name, void (*change)(WingModel&) = nullptr) {
+        auto m = std::make_unique<WingModel>();
+        SetDefaultInputs(*m);
+        if (change) change(*m);
+        const QString path = dir_.filePath(name);
+        SaveDataFile(*m, QFile::encodeName(path).toStdString());
+        return path;
+    }
+    QTableWidget* CaseTable() { return window_->findChild<QTableWidget*>(QStringLiteral("CaseTable")); }
+    QTableWidget* StationTable() { return window_->findChild<QTableWidget*>(QStringLiteral("StationTable")); }
+    QStringList Legend() const {
+        QStringList names;
+        QCPLegend* legend = window_->Chart()->legend;
+        for (int i = 0; i < legend->itemCount(); ++i)
+            names << static_cast<QCPPlottableLegendItem*>(legend->item(i))->plottable()->name();
+        return names;
+    }
+
+    QTemporaryDir dir_;
+    QStringList errors_;
+    QString wing_, outboard_, zeroSpan_;
+    std::unique_ptr<WingModel> dialogs_;
+    std::unique_ptr<WingModel> dialogsBefore_;
+    std::unique_ptr<CasesWindow> window_;
+};
+
+void TestCasesWindow::initTestCase() {
+    QVERIFY(dir_.isValid());
+    QVERIFY(QDir::setCurrent(dir_.path()));  // the dialogs save their data file here
+    QStandardPaths::setTestModeEnabled(true);
+    SetFailureSinkForTests([this](const QString&, const QString& text) { errors_ << text; });
+    wing_ = DataFile(QStringLiteral("крыло.txt"));
+    // The lift moved outboard: less shear at the root, more towards the tip,
+    // so that this case and the others cross along the span.
+    outboard_ = DataFile(QStringLiteral("маневр.txt"), [](WingModel& m) {
+        constexpr double circulation[] = {0.95, 1.0, 1.06, 1.12, 1.18, 1.22, 1.2, 1.12, 0.98, 0.78, 0.6};
+        for (std::size_t i = 0; i < ReferenceStation.size(); ++i)
+            m.Circulation[ReferenceStation[i]] = circulation[i];
+        m.LoadFactor = 3.5;
+    });
+    zeroSpan_ = DataFile(QStringLiteral("zero-span.txt"), [](WingModel& m) { m.Span = 0; });
+}
+
+void TestCasesWindow::init() {
+    errors_.clear();
+    // The dialogs' model as after a computation: the defaults without fuel.
+    dialogs_ = std::make_unique<WingModel>();
+    SetDefaultInputs(*dialogs_);
+    dialogs_->TankCount = 0;
+    RunComputation(*dialogs_);
+    dialogsBefore_ = std::make_unique<WingModel>(*dialogs_);
+    window_ = std::make_unique<CasesWindow>(*dialogs_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void TestCasesWindow::cleanup() {
+    QVERIFY(SameModel(*dialogs_, *dialogsBefore_));
+    window_.reset();
+}
+
+void TestCasesWindow::addedCasesShowTheEnvelopeOfTheCore() {
+    QCOMPARE(window_->objectName(), QStringLiteral("TCases"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Расчетные случаи"));
+
+    window_->AddFiles({wing_, outboard_});
+    window_->findChild<QPushButton*>(QStringLiteral("CurrentInputsButton"))->click();
+    window_->AddVariant(0, -1.0, true);
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
+
+    const QStringList names = {"крыло", "маневр", "Текущие данные", "крыло, n = \u22121, без топлива"};
+    QCOMPARE(CaseTable()->rowCount(), 4);
+    for (int row = 0; row < 4; ++row) QCOMPARE(Cell(CaseTable(), row, 0), names[row]);
+    QCOMPARE(Cell(CaseTable(), 1, 1), QStringLiteral("n = 3.5; баков 2; агрегатов 1"));
+    QCOMPARE(Cell(CaseTable(), 2, 1), QStringLiteral("n = 3; баков 0; агрегатов 1"));
+    QCOMPARE(Cell(CaseTable(), 3, 1), QStringLiteral("n = \u22121; баков 0; агрегатов 1"));
+    QCOMPARE(Legend(), names + QStringList({"максимум", "минимум"}));
+
+    // The same cases formed by the core on their own.
+    std::vector<LoadCase> cases = LoadAndComputeCases({wing_.toStdString(), outboard_.toStdString()});
+    cases.push_back(CaseFromInputs("current", *dialogsBefore_));
+    ComputeLoadCase(cases.back());
+    cases.push_back(DeriveVariant(cases[0], -1.0, true));
+    ComputeLoadCase(cases.back());
+    const auto envelope = std::make_unique<Envelope>(FormEnvelope(cases));
+    QCOMPARE(envelope->caseCount, 4);
+
+    // With WINGLOADS_SCREENSHOT_DIR set, the window with its four cases is
+    // saved there as a PNG picture.
+    const QString screenshots = qEnvironmentVariable("WINGLOADS_SCREENSHOT_DIR");
+    if (!screenshots.isEmpty()) {
+        CaseTable()->clearSelection();
+        CaseTable()->setCurrentItem(nullptr);
+        window_->Chart()->replot();
+        QVERIFY(window_->grab().save(QDir(screenshots).filePath(QStringLiteral("cases_window.png"))));
+    }
+
+    QSet<int> governing;
+    for (int q = 0; q < EnvelopeQuantityCount; ++q) {
+        window_->ShowQuantity(q);
+        const QuantityEnvelope& e = envelope->quantity[static_cast<std::size_t>(q)];
+        // The broad lines are the envelope at every station.
+        const QCPGraph* max = window_->Chart()->findChild<QCPGraph*>(QStringLiteral("Max"));
+        const QCPGraph* min = window_->Chart()->findChild<QCPGraph*>(QStringLiteral("Min"));
+        QVERIFY(max && min);
+        QCOMPARE(max->data()->size(), StationCount);
+        for (int k = 0; k < StationCount; ++k) {
+            QCOMPARE((max->data()->constBegin() + k)->value, e.max.value[k]);
+            QCOMPARE((min->data()->constBegin() + k)->value, e.min.value[k]);
+        }
+        // The eleven listing stations: Z, max, its case, min, its case.
+        for (int row = 0; row < 11; ++row) {
+            const int k = row * 100;
+            QCOMPARE(Cell(StationTable(), row, 0), QString::number(row / 10.0, 'f', 3));
+            QCOMPARE(Cell(StationTable(), row, 1), QString::number(e.max.value[k], 'f', 5));
+            QCOMPARE(Cell(StationTable(), row, 2), names[e.max.governing[k]]);
+            QCOMPARE(Cell(StationTable(), row, 3), QString::number(e.min.value[k], 'f', 5));
+            QCOMPARE(Cell(StationTable(), row, 4), names[e.min.governing[k]]);
+            governing << e.max.governing[k] << e.min.governing[k];
+        }
+    }
+    QVERIFY(governing.size() >= 3);  // more than one case governs somewhere
+    std::vector<std::string> caseNames;
+    for (const QString& name : names) caseNames.push_back(name.toStdString());
+    QCOMPARE(window_->EnvelopeCsvBytes(), QByteArray::fromStdString(EnvelopeCsv(*envelope, caseNames)));
+}
+
+void TestCasesWindow::failingCasesAreMarkedAndLeftOut() {
+    const QString missing = dir_.filePath(QStringLiteral("missing.txt"));
+    window_->AddFiles({wing_, missing, zeroSpan_});
+    QVERIFY(errors_.isEmpty());  // marked in the list, not reported in a box
+    QCOMPARE(CaseTable()->rowCount(), 3);
+    QCOMPARE(Cell(CaseTable(), 1, 1), QStringLiteral("File not found.\nФайл данных «%1»").arg(missing));
+    QCOMPARE(Cell(CaseTable(), 2, 1), QStringLiteral("Floating point division by zero.\nРасчет случая «zero-span»"));
+    for (int row : {1, 2}) {
+        QCOMPARE(CaseTable()->item(row, 1)->foreground().color(), QColor(170, 0, 0));
+        QVERIFY(CaseTable()->rowHeight(row) >= 2 * CaseTable()->fontMetrics().height());
+    }
+    QCOMPARE(window_->CurrentEnvelope().caseCount, 1);
+    QCOMPARE(Legend(), (QStringList{"крыло", "максимум", "минимум"}));
+    for (int row = 0; row < 11; ++row) QCOMPARE(Cell(StationTable(), row, 2), QStringLiteral("крыло"));
+
+    // A variant of a case that could not be loaded is refused in the box.
+    window_->AddVariant(1, 2.0, false);
+    QCOMPARE(errors_.size(), 1);
+    QVERIFY(errors_[0].startsWith(QStringLiteral("Случай «missing» не загружен")));
+    QCOMPARE(CaseTable()->rowCount(), 3);
+}
+
+void TestCasesWindow::renameRemoveAndTheVariantDialog() {
+    window_->AddFiles({wing_, outboard_});
+    // Renamed in the list; a name already taken gets a number.
+    // "Переименовать" opens the name's editor in the list; Enter ends it.
+    CaseTable()->selectRow(1);
+    window_->findChild<QPushButton*>(QStringLiteral("RenameButton"))->click();
+    QLineEdit* editor = CaseTable()->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QStringLiteral("маневр"));
+    editor->setText(QStringLiteral("Маневр"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(window_->Cases()[1].name, std::string("Маневр"));
+    CaseTable()->item(0, 0)->setText(QStringLiteral("Маневр"));
+    QTRY_COMPARE(window_->Cases()[0].name, std::string("Маневр (2)"));
+    QCOMPARE(Cell(CaseTable(), 0, 0), QStringLiteral("Маневр (2)"));
+    QCOMPARE(Legend().mid(0, 2), (QStringList{"Маневр (2)", "Маневр"}));
+
+    // The variant dialog on the selected case: n = −1 without fuel; then a
+    // load factor that is no number, refused with nothing added.
+    CaseTable()->selectRow(1);
+    ModalScript script;
+    script.Then("VariantDialog", [](QWidget& w) {
+              w.findChild<QCheckBox*>(QStringLiteral("LoadFactorCheck"))->setChecked(true);
+              SetText(w, "LoadFactorEdit", QStringLiteral("-1"));
+              w.findChild<QCheckBox*>(QStringLiteral("NoFuelCheck"))->setChecked(true);
+              Click(w, "OkButton");
+          });
+    script.Start();
+    window_->findChild<QPushButton*>(QStringLiteral("VariantButton"))->click();
+    QVERIFY2(script.Done(), qPrintable(script.Errors()));
+    QCOMPARE(CaseTable()->rowCount(), 3);
+    QCOMPARE(window_->Cases()[2].name, std::string("Маневр, n = \u22121, без топлива"));
+    QCOMPARE(window_->Cases()[2].model->TankCount, 0);
+    QVERIFY(CaseEntersEnvelope(window_->Cases()[2]));
+
+    CaseTable()->selectRow(0);
+    ModalScript refused;
+    refused.Then("VariantDialog", [](QWidget& w) {
+        QCOMPARE(TextOf(w, "LoadFactorEdit"), QStringLiteral("3"));  // the case's own n
+        w.findChild<QCheckBox*>(QStringLiteral("LoadFactorCheck"))->setChecked(true);
+        SetText(w, "LoadFactorEdit", QStringLiteral("abc"));
+        Click(w, "OkButton");
+    });
+    refused.Start();
+    window_->findChild<QPushButton*>(QStringLiteral("VariantButton"))->click();
+    QVERIFY2(refused.Done(), qPrintable(refused.Errors()));
+    QCOMPARE(errors_, QStringList{QStringLiteral("Invalid numeric input.")});
+    QCOMPARE(CaseTable()->rowCount(), 3);
+
+    // Removing the selected case takes its curve away.
+    CaseTable()->selectRow(0);
+    window_->findChild<QPushButton*>(QStringLiteral("RemoveButton"))->click();
+    QCOMPARE(CaseTable()->rowCount(), 2);
+    QCOMPARE(Legend(), (QStringList{"Маневр", "Маневр, n = \u22121, без топлива", "максимум", "минимум"}));
+    window_->RemoveCase(0);
+    window_->RemoveCase(0);
+    QCOMPARE(window_->Chart()->graphCount(), 0);
+    QCOMPARE(Cell(StationTable(), 0, 2), QString());
+    QVERIFY(!window_->findChild<QPushButton*>(QStringLiteral("RemoveButton"))->isEnabled());
+}
+
+void TestCasesWindow::listSavedAndOpenedAgain() {
+    window_->AddFiles({wing_, zeroSpan_});
+    window_->AddCurrentInputs();
+    const QString list = dir_.filePath(QStringLiteral("lists/cases.txt"));
+    QVERIFY(QDir(dir_.path()).mkpath(QStringLiteral("lists")));
+    window_->SaveList(list);
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
+    QFile file(list);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()),
+             QStringLiteral("../крыло.txt\n../zero-span.txt\nТекущие данные.txt\n"));
+
+    CasesWindow opened(*dialogs_);
+    opened.OpenList(list);
+    QCOMPARE(opened.Cases().size(), 3u);
+    QCOMPARE(opened.Cases()[2].name, std::string("Текущие данные"));
+    QCOMPARE(opened.Cases()[2].model->TankCount, 0);  // the dialogs' inputs, kept in their file
+    QVERIFY(!opened.Cases()[1].failure.empty());
+    QCOMPARE(opened.CurrentEnvelope().caseCount, 2);
+
+    // A list that cannot be read leaves the cases as they were.
+    opened.OpenList(dir_.filePath(QStringLiteral("no-list.txt")));
+    QCOMPARE(errors_, QStringList{QStringLiteral("File not found.")});
+    QCOMPARE(opened.Cases().size(), 3u);
+}
+
+void TestCasesWindow::zoomStaysInsideAndFitsTheValues() {
+    window_->AddFiles({wing_, outboard_});
+    QCustomPlot* chart = window_->Chart();
+    QCOMPARE(chart->xAxis->range(), QCPRange(0, 1));
+    const QCPRange all = chart->yAxis->range();
+
+    // The vertical axis holds every value in view and no more than it needs.
+    chart->xAxis->setRange(0.5, 0.7);
+    double top = -1e300, bottom = 1e300;
+    for (int i = 0; i < chart->graphCount(); ++i)
+        for (int k = 500; k <= 700; ++k) {
+            const double v = (chart->graph(i)->data()->constBegin() + k)->value;
+            top = std::max(top, v);
+            bottom = std::min(bottom, v);
+        }
+    const QCPRange view = chart->yAxis->range();
+    QVERIFY(view.lower <= bottom && view.upper >= top);
+    QVERIFY(view.size() < 1.2 * (top - bottom));
+    QVERIFY(view.size() < all.size());
+
+    // Never beyond the span; Home shows all of it again.
+    chart->xAxis->setRange(-0.25, 0.25);
+    QCOMPARE(chart->xAxis->range(), QCPRange(0, 0.5));
+    chart->xAxis->setRange(0.75, 1.25);
+    QCOMPARE(chart->xAxis->range(), QCPRange(0.5, 1));
+    chart->xAxis->setRange(-1, 3);
+    QCOMPARE(chart->xAxis->range(), QCPRange(0, 1));
+    chart->xAxis->setRange(0.2, 0.3);
+    QTest::keyClick(chart, Qt::Key_Home);
+    QCOMPARE(chart->xAxis->range(), QCPRange(0, 1));
+    QCOMPARE(chart->yAxis->range(), all);
+
+    // The read-out names the nearest station, the envelope there and its cases.
+    chart->replot();
+    const Envelope& e = window_->CurrentEnvelope();
+    const QPoint at(qRound(chart->xAxis->coordToPixel(0.5004)), qRound(chart->yAxis->coordToPixel(0)));
+    QTest::mouseMove(chart, at);
+    QTRY_COMPARE(window_->findChild<QLabel*>(QStringLiteral("ReadOut"))->text(),
+                 QStringLiteral("k 500   Z 0.500   Q max %1 Т («%2»)   min %3 Т («%4»)")
+                     .arg(e.quantity[0].max.value[500], 0, 'g', 6)
+                     .arg(QString::fromStdString(window_->Cases()[e.quantity[0].max.governing[500]].name))
+                     .arg(e.quantity[0].min.value[500], 0, 'g', 6)
+                     .arg(QString::fromStdString(window_->Cases()[e.quantity[0].min.governing[500]].name)));
+}
+
+void TestCasesWindow::exportsEveryFormat() {
+    window_->AddFiles({wing_, outboard_});
+    window_->Chart()->replot();
+    const struct {
+        const char* file;
+        QByteArray start;
+    } formats[] = {{"envelope.pdf", "%PDF"}, {"envelope.svg", "<?xml"}, {"envelope.png", "\x89PNG"},
+                   {"envelope.csv", "k,Z,Q max,Q max case,"}};
+    for (const auto& f : formats) {
+        QString path = dir_.filePath(QString::fromLatin1(f.file));
+        const ExportFormat format = ExportFormatOf(path, QString());
+        RunAction([&] {
+            ExportChart(*window_->Chart(), path, format, QStringLiteral("Огибающая"),
+                        [this] { return window_->EnvelopeCsvBytes(); });
+        });
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), f.file);
+        const QByteArray bytes = file.readAll();
+        QVERIFY2(bytes.startsWith(f.start), f.file);
+        if (format == ExportFormat::Csv) QCOMPARE(bytes, window_->EnvelopeCsvBytes());
+        if (format == ExportFormat::Svg) QVERIFY(bytes.contains("<title>Огибающая</title>"));
+        if (format == ExportFormat::Png) {
+            QImage image;
+            QVERIFY(image.loadFromData(bytes));
+            QCOMPARE(image.size(), window_->Chart()->size() * 2);
+        }
+    }
+    QVERIFY(errors_.isEmpty());
+    // Nothing but the four files: no temporary is left behind.
+    QCOMPARE(QDir(dir_.path()).entryList({"envelope*"}, QDir::Files).size(), 4);
+
+    // The format of a path without an extension is the chosen filter's.
+    QString bare = dir_.filePath(QStringLiteral("chart"));
+    QCOMPARE(ExportFormatOf(bare, QStringLiteral("SVG (*.svg)")), ExportFormat::Svg);
+    QCOMPARE(bare, dir_.filePath(QStringLiteral("chart.svg")));
+    QString upper = QStringLiteral("/x/CHART.PNG");
+    QCOMPARE(ExportFormatOf(upper, QStringLiteral("PDF (*.pdf)")), ExportFormat::Png);
+
+    // A folder that does not exist: the failure names the file.
+    RunAction([&] {
+        SaveChartPdf(*window_->Chart(), dir_.filePath(QStringLiteral("none/x.pdf")), QString());
+    });
+    QCOMPARE(errors_.size(), 1);
+    QVERIFY2(errors_[0].contains(dir_.filePath(QStringLiteral("none/x.pdf"))), qPrintable(errors_[0]));
+}
+
+// From the diagram menu after a computation and again from the start window:
+// one window, one list; "Текущие данные" are the inputs the dialogs stored.
+void TestCasesWindow::oneWindowFromTheStartAndTheMenu() {
+    window_.reset();
+    auto model = std::make_unique<WingModel>();
+    StartWindow start(*model);
+    start.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&start));
+    int casesSeen = -1;
+    ModalScript script;
+    script.Then("TNagr", [](QWidget& w) { Click(w, "BitBtn1"); })
+        .Then("TForm1", [](QWidget& w) { Click(w, "BitBtn1"); })
+        .Then("TForm2", [](QWidget& w) { Click(w, "Button1"); })
+        .Then("TForm4", [](QWidget& w) { Click(w, "CasesButton"); })
+        .Then("TCases", [](QWidget& w) {
+            Click(w, "CurrentInputsButton");
+            w.close();
+        })
+        .Then("TForm4", [](QWidget& w) { Click(w, "Button21"); });
+    script.Start();
+    start.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+    QVERIFY2(script.Done(), qPrintable(script.Errors()));
+
+    ModalScript again;
+    again.Then("TCases", [&](QWidget& w) {
+        auto& cases = static_cast<CasesWindow&>(w);
+        casesSeen = static_cast<int>(cases.Cases().size());
+        QVERIFY(CaseEntersEnvelope(cases.Cases()[0]));
+        QCOMPARE(cases.Cases()[0].model->TotalShear, model->TotalShear);
+        w.close();
+    });
+    again.Start();
+    start.findChild<QPushButton*>(QStringLiteral("CasesButton"))->click();
+    QVERIFY2(again.Done(), qPrintable(again.Errors()));
+    QCOMPARE(casesSeen, 1);
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
+
+    // A menu on its own keeps a case window of its own.
+    DiagramMenu menu(*model);
+    ModalScript own;
+    own.Then("TCases", [](QWidget& w) { w.close(); });
+    own.Start();
+    menu.findChild<QPushButton*>(QStringLiteral("CasesButton"))->click();
+    QVERIFY2(own.Done(), qPrintable(own.Errors()));
+    window_ = std::make_unique<CasesWindow>(*dialogs_);  // for cleanup()
+}
+
+QTEST_MAIN(TestCasesWindow)
+#include "test_cases_window.moc"
