@@ -21,26 +21,27 @@ fs::path AbsoluteNormal(const fs::path& p) { return fs::absolute(p).lexically_no
 fs::path ListFolder(const std::string& listPath) { return AbsoluteNormal(listPath).parent_path(); }
 
 std::string ReadListText(const std::string& listPath) {
+    const std::string place = "Список случаев «" + listPath + "»";
+    auto fail = [&](const Failure& failure) { throw failure.WithDetail(place); };
     std::error_code error;
     const fs::file_status status = fs::status(listPath, error);
     if (!fs::exists(status)) {
-        if (error == std::errc::permission_denied) throw Failure(FailureKind::FileAccessDenied);
+        if (error == std::errc::permission_denied) fail(Failure(FailureKind::FileAccessDenied));
         if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory)
-            throw Failure(FailureKind::FileError, error.message());
-        throw Failure(FailureKind::FileNotFound);
+            fail(Failure(FailureKind::FileError, error.message()));
+        fail(Failure(FailureKind::FileNotFound));
     }
     // A FIFO or a device would block the reading or never end.
-    if (!fs::is_regular_file(status))
-        throw Failure(FailureKind::FileError, "«" + listPath + "» не является обычным файлом");
+    if (!fs::is_regular_file(status)) fail(Failure(FailureKind::FileError, "Не обычный файл"));
     if (fs::file_size(listPath, error) > MaxListBytes)
-        throw Failure(FailureKind::FileError, "Список случаев «" + listPath + "» слишком велик (больше 1 МБ)");
+        fail(Failure(FailureKind::FileError, "Файл больше 1 МБ: это не список случаев"));
     std::ifstream in(listPath, std::ios::binary);
     if (!in) {
-        if (errno == EACCES) throw Failure(FailureKind::FileAccessDenied);
-        throw Failure(FailureKind::FileError, std::strerror(errno));
+        if (errno == EACCES) fail(Failure(FailureKind::FileAccessDenied));
+        fail(Failure(FailureKind::FileError, std::strerror(errno)));
     }
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw Failure(FailureKind::FileError, std::strerror(errno));
+    if (in.bad()) fail(Failure(FailureKind::FileError, std::strerror(errno)));
     return text;
 }
 

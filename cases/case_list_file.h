@@ -16,7 +16,7 @@ struct CaseListEntry {
 
 // Reads the entries of a list file. Throws Failure "File not found", "File
 // access denied", or a refusal of a source that is no list (not a regular
-// file, or larger than 1 MB).
+// file, or larger than 1 MB), with the list's path as its detail.
 std::vector<CaseListEntry> ReadCaseList(const std::string& listPath);
 
 // Reads the list and loads and computes every case in its order; a case that

@@ -11,12 +11,12 @@
 
 namespace {
 
-// The failure's text, and the place on a second line unless the failure
-// already brings one of its own.
+// The failure's text, and on a second line its own place and cause when it
+// knows them, otherwise the case's place.
 std::string TwoLineMessage(const std::exception& e, const std::string& place) {
-    std::string text = e.what();
-    if (text.find('\n') == std::string::npos) text += '\n' + place;
-    return text;
+    const auto* failure = dynamic_cast<const Failure*>(&e);
+    const std::string detail = failure && !failure->detail().empty() ? failure->detail() : place;
+    return std::string(e.what()) + '\n' + detail;
 }
 
 std::string NameFromPath(const std::string& path) {
@@ -71,8 +71,8 @@ std::string VariantName(const std::string& base, std::optional<double> loadFacto
 
 LoadCase DeriveVariant(const LoadCase& base, std::optional<double> loadFactor, bool noFuel) {
     if (!base.model)
-        throw Failure(FailureKind::FileError,
-                      "Случай «" + base.name + "» не загружен: вариант строится из его исходных данных");
+        throw Failure(FailureKind::FileError, "Случай не загружен: вариант строится из его исходных данных")
+            .WithDetail("Случай «" + base.name + "»");
     LoadCase c = CaseFromInputs(VariantName(base.name, loadFactor, noFuel), *base.model);
     if (loadFactor) c.model->LoadFactor = *loadFactor;
     if (noFuel) c.model->TankCount = 0;

@@ -22,8 +22,9 @@ struct LoadCase {
     // Null when the data file could not be loaded.
     std::unique_ptr<WingModel> model;
     bool computed = false;  // RunComputation ran to its end on the model
-    // Why the case is left out: the failure's text on the first line, where
-    // it happened on the second (or the failure's own two lines).
+    // Why the case is left out: the failure's text on the first line, on the
+    // second its detail (place and cause) or, when it has none, the data file
+    // or the case.
     std::string failure;
 };
 

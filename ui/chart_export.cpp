@@ -31,10 +31,11 @@ constexpr FormatRow Formats[] = {
     {ExportFormat::Csv, "csv", "CSV (*.csv)"},
 };
 
-// The cause on the first line, the file on the second.
-[[noreturn]] void FailToWrite(const QString& path, const QString& why,
-                              FailureKind kind = FailureKind::FileError) {
-    throw Failure(kind, QStringLiteral("%1\nФайл «%2»").arg(why, path).toStdString());
+// The file as the failure's detail line.
+std::string FileDetail(const QString& path) { return QStringLiteral("Файл «%1»").arg(path).toStdString(); }
+
+[[noreturn]] void FailToWrite(const QString& path, const QString& why) {
+    throw Failure(FailureKind::FileError, why.toStdString()).WithDetail(FileDetail(path));
 }
 
 // Lets `write` fill a temporary file beside `path`, then moves it over the
@@ -113,7 +114,8 @@ void SaveFileBytes(const QString& path, const QByteArray& bytes) {
         ReplaceFileContents(QFile::encodeName(path).toStdString(),
                             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     } catch (const Failure& failure) {
-        FailToWrite(path, QString::fromUtf8(failure.what()), failure.kind());
+        if (!failure.detail().empty()) throw;
+        throw failure.WithDetail(FileDetail(path));
     }
 }
 

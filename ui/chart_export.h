@@ -2,8 +2,7 @@
 // A chart written to a file: PDF and SVG as vector drawings, PNG at twice the
 // screen resolution, or the chart's numbers as CSV. Every file is written
 // whole or not at all (a temporary file beside the target, then renamed);
-// a failure throws Failure with the cause on its first line and the file on
-// its second.
+// a failure throws Failure with the file as its detail line.
 
 #include <QByteArray>
 #include <QString>

@@ -57,11 +57,12 @@ protected:
     fs::path root_;
 };
 
+// The failure's text and its detail line.
 std::string ReadFailure(const std::string& listPath) {
     try {
         ReadCaseList(listPath);
     } catch (const ::Failure& f) {
-        return f.what();
+        return FailureMessage(f);
     }
     return "no failure";
 }
@@ -172,13 +173,14 @@ TEST_F(CaseListTest, ReadingRules) {
 }
 
 TEST_F(CaseListTest, ListReadFailures) {
-    EXPECT_EQ(ReadFailure((root_ / "none.txt").string()), "File not found");
-    EXPECT_EQ(ReadFailure((root_ / "none" / "x.txt").string()), "File not found");
-    EXPECT_EQ(ReadFailure(root_.string()), "«" + root_.string() + "» не является обычным файлом");
+    const auto place = [](const fs::path& p) { return "\nСписок случаев «" + p.string() + "»"; };
+    EXPECT_EQ(ReadFailure((root_ / "none.txt").string()), "File not found" + place(root_ / "none.txt"));
+    EXPECT_EQ(ReadFailure((root_ / "none" / "x.txt").string()), "File not found" + place(root_ / "none" / "x.txt"));
+    EXPECT_EQ(ReadFailure(root_.string()), "Не обычный файл" + place(root_));
     const fs::path fifo = root_ / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_EQ(ReadFailure(fifo.string()), "«" + fifo.string() + "» не является обычным файлом");
+    EXPECT_EQ(ReadFailure(fifo.string()), "Не обычный файл" + place(fifo));
     const fs::path big = root_ / "big.txt";
     WriteAll(big, std::string((1 << 20) + 1, 'a'));
-    EXPECT_EQ(ReadFailure(big.string()), "Список случаев «" + big.string() + "» слишком велик (больше 1 МБ)");
+    EXPECT_EQ(ReadFailure(big.string()), "Файл больше 1 МБ: это не список случаев" + place(big));
 }

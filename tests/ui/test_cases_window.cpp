@@ -216,8 +216,8 @@ void TestCasesWindow::failingCasesAreMarkedAndLeftOut() {
 
     // A variant of a case that could not be loaded is refused in the box.
     window_->AddVariant(1, 2.0, false);
-    QCOMPARE(errors_.size(), 1);
-    QVERIFY(errors_[0].startsWith(QStringLiteral("Случай «missing» не загружен")));
+    QCOMPARE(errors_, QStringList{QStringLiteral("Случай не загружен: вариант строится из его исходных данных.\n"
+                                                 "Случай «missing»")});
     QCOMPARE(CaseTable()->rowCount(), 3);
 }
 
@@ -304,7 +304,8 @@ void TestCasesWindow::listSavedAndOpenedAgain() {
 
     // A list that cannot be read leaves the cases as they were.
     opened.OpenList(dir_.filePath(QStringLiteral("no-list.txt")));
-    QCOMPARE(errors_, QStringList{QStringLiteral("File not found.")});
+    QCOMPARE(errors_, QStringList{QStringLiteral("File not found.\nСписок случаев «%1»")
+                                      .arg(dir_.filePath(QStringLiteral("no-list.txt")))});
     QCOMPARE(opened.Cases().size(), 3u);
 }
 
@@ -396,7 +397,8 @@ void TestCasesWindow::exportsEveryFormat() {
         SaveChartPdf(*window_->Chart(), dir_.filePath(QStringLiteral("none/x.pdf")), QString());
     });
     QCOMPARE(errors_.size(), 1);
-    QVERIFY2(errors_[0].contains(dir_.filePath(QStringLiteral("none/x.pdf"))), qPrintable(errors_[0]));
+    QVERIFY2(errors_[0].endsWith(QStringLiteral("\nФайл «%1»").arg(dir_.filePath(QStringLiteral("none/x.pdf")))),
+             qPrintable(errors_[0]));
 }
 
 // From the diagram menu after a computation and again from the start window:
