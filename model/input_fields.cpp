@@ -125,7 +125,7 @@ const std::array<InputField, InputFieldCount> InputFields = {{
     Main<&M::Span>("Span", "Edit122", "37", "Размах крыла, м", "Размах крыла", "м"),
     Main<&M::SafetyFactor>("SafetyFactor", "Edit123", "1.5", "Коэффициент безопасности",
                            "Коэффициент безопасности", ""),
-    Main<&M::TakeoffWeight>("TakeoffWeight", "Edit124", "38", "Взлетный вес, т", "Взлетный вес", "т"),
+    Main<&M::TakeoffWeight>("TakeoffWeight", "Edit124", "38", "Взлетный вес, т", "Взлётный вес", "т"),
     Main<&M::LoadFactor>("LoadFactor", "Edit125", "3", "Эксплуатационная пергрузка",
                          "Эксплуатационная перегрузка", ""),
     Main<&M::SweepAngle>("SweepAngle", "Edit126", "7", "Угол стреловидности, град ",

@@ -242,7 +242,8 @@ void TestNavigation::computationFaultKeepsThirdDialogOpen() {
         .Then("TForm1", [](QWidget& w) { Click(w, "BitBtn1"); })
         .Then("TForm2", [this](QWidget& w) {
             Click(w, "Button1");  // fails: returns here with no menu
-            QCOMPARE(errors_, QStringList{QStringLiteral("Floating point division by zero.")});
+            QCOMPARE(errors_, QStringList{QStringLiteral("Floating point division by zero.\n"
+                                                         "Размах крыла равен 0")});
             QCOMPARE(QApplication::activeModalWidget(), &w);
             w.close();
         });
@@ -430,11 +431,12 @@ void TestNavigation::layoutFaultKeepsTheMenu_data() {
     // layout divide by its zero length.
     QTest::newRow("tank 1 of zero length")
         << QStringList{"Edit1", "Edit3"} << QStringList{"0.1005", "0.1005"}
-        << "Floating point division by zero.";
+        << "Floating point division by zero.\nБак 1: начало и конец совпадают (0.1005)";
     // With no width at either end the front wall's offset is 0 as well: 0 / 0.
     QTest::newRow("tank 1 of zero length and width")
         << QStringList{"Edit1", "Edit3", "Edit5", "Edit7"}
-        << QStringList{"0.1005", "0.1005", "0", "0"} << "Invalid floating point operation.";
+        << QStringList{"0.1005", "0.1005", "0", "0"}
+        << "Invalid floating point operation.\nБак 1: начало и конец совпадают (0.1005)";
 }
 
 void TestNavigation::layoutFaultKeepsTheMenu() {
