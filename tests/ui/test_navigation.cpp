@@ -38,6 +38,8 @@ private slots:
     void numberTooLargeClosesTheFirstDialogs();
     void typingSlipKeepsTheChainOpen_data();
     void typingSlipKeepsTheChainOpen();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void textsKeptBetweenShowings();
     void missingDataFileStaysAtStart();
     void dataFileFillsTheDialogs();
@@ -377,6 +379,47 @@ void TestNavigation::typingSlipKeepsTheChainOpen() {
     QVERIFY(stayedOnTheField);
     QCOMPARE(shownAfterMending, mended.trimmed().replace(u',', u'.'));
     QVERIFY(VisibleDialogs().isEmpty());
+}
+
+void TestNavigation::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("rootChord");  // as the main-parameters dialog then shows it
+
+    QTest::newRow("dialog input, Return") << "Button1" << int(Qt::Key_Return) << int(Qt::NoModifier) << "4.92";
+    QTest::newRow("dialog input, keypad Enter")
+        << "Button1" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "4.92";
+    QTest::newRow("data file input, Return") << "Button2" << int(Qt::Key_Return) << int(Qt::NoModifier)
+                                             << "   5.500";
+}
+
+void TestNavigation::enterPressesTheFocusedButton() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, rootChord);
+
+    WingModel saved;
+    SetDefaultInputs(saved);
+    saved.RootChord = 5.5;
+    SaveDataFile(saved, DataFilePath().toStdString());
+
+    QString shown;
+    ModalScript script;
+    script.Then("TNagr", [&](QWidget& w) {
+        shown = TextOf(w, "Edit120");
+        w.close();
+    });
+    script.Start();
+    QPushButton* focused = StartButton(button.toLatin1().constData());
+    focused->setFocus();
+    QCOMPARE(start_->focusWidget(), focused);
+    QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY2(script.Done(), qPrintable(script.Errors()));
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
+    QCOMPARE(shown, rootChord);
+    QVERIFY(start_->isVisible());
 }
 
 void TestNavigation::textsKeptBetweenShowings() {
