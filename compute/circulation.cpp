@@ -1,3 +1,4 @@
+#include "compute/fault_diagnosis.h"
 #include "compute/fp_store.h"
 #include "compute/stages.h"
 
@@ -17,11 +18,15 @@ void FillSegment(WingModel& m, int from, int to, Extended width) {
 }  // namespace
 
 void InterpolateCirculation(WingModel& m) {
-    m.Circulation[StationCount - 1] = 0;  // the tip is not entered
-    for (int s = 0; s < 9; ++s) FillSegment(m, 100 * s, 100 * s + 100, 0.1L);
-    // The last segment holds the eleventh entered value at station 950: two
-    // straight lines, 900 to 950 and 950 to the tip (0), so that value is kept
-    // and enters the loads.
-    FillSegment(m, 900, 950, 0.05L);
-    FillSegment(m, 950, 1000, 0.05L);
+    // The circulation dialog's OK runs this stage on its own, so it gives its
+    // faults their diagnosis itself.
+    RunDiagnosed(ComputationStage::Circulation, m, [&m] {
+        m.Circulation[StationCount - 1] = 0;  // the tip is not entered
+        for (int s = 0; s < 9; ++s) FillSegment(m, 100 * s, 100 * s + 100, 0.1L);
+        // The last segment holds the eleventh entered value at station 950: two
+        // straight lines, 900 to 950 and 950 to the tip (0), so that value is kept
+        // and enters the loads.
+        FillSegment(m, 900, 950, 0.05L);
+        FillSegment(m, 950, 1000, 0.05L);
+    });
 }

@@ -3,7 +3,8 @@
 // RunComputation. Each stage reads the inputs and the results of the stages
 // before it and writes only its own fields. A floating-point fault (division
 // by zero, invalid operation, overflow) throws Failure at the operation where
-// it happens; what was stored before it stays in the model.
+// it happens, with the cause that the inputs show as its detail
+// (compute/fault_diagnosis.h); what was stored before it stays in the model.
 
 #include "model/wing_model.h"
 

@@ -1,12 +1,7 @@
 #include "compute/fp_store.h"
 #include "compute/integration.h"
 #include "compute/stages.h"
-
-namespace {
-// Tank boundaries on the 0.001 grid must include their station although the
-// accumulated StationZ differ from k / 1000 in the last digits.
-constexpr Extended TankTolerance = 0.00001L;
-}  // namespace
+#include "compute/tank_reach.h"
 
 void ComputeTankLoads(WingModel& m) {
     const auto& z = m.StationZ;
@@ -25,7 +20,7 @@ void ComputeTankLoads(WingModel& m) {
         const Extended start = m.TankStart[t], end = m.TankEnd[t];
         const Extended startChord = m.TankStartChord[t], endChord = m.TankEndChord[t];
         for (int k = 0; k < StationCount; ++k) {
-            if (!(start - TankTolerance <= z[k] && z[k] <= end + TankTolerance)) continue;
+            if (!TankHoldsStation(start, end, z[k])) continue;
             // Width on the straight line through the tank's two end widths.
             const Extended width =
                 Store((((endChord - startChord) * z[k] + startChord * end) - endChord * start) /

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "compute/fault_diagnosis.h"
 #include "compute/fp_store.h"
 
 namespace {
@@ -86,11 +87,8 @@ void AddSparAxes(const WingModel& m, WingLayout& layout) {
     }
 }
 
-}  // namespace
-
-void ComputeWingLayout(const WingModel& m, WingLayout& layout) {
-    layout = WingLayout{};
-
+// The parts in drawing order; a fault leaves those before it filled.
+void AddParts(const WingModel& m, WingLayout& layout) {
     AddOutline(m, layout);
 
     layout.fuelCgLine = AxisLine(m, m.FuelAxisRoot, m.FuelAxisTip);
@@ -110,4 +108,11 @@ void ComputeWingLayout(const WingModel& m, WingLayout& layout) {
         layout.components[i] = {{m.ComponentZ[i], Store(b0 - m.ComponentAxisDistance[i])}};
 
     layout.referenceAxis = {{0, m.RootChord}, {1, m.RootChord}};
+}
+
+}  // namespace
+
+void ComputeWingLayout(const WingModel& m, WingLayout& layout) {
+    layout = WingLayout{};
+    RunDiagnosed(ComputationStage::WingLayout, m, [&] { AddParts(m, layout); });
 }

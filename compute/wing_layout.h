@@ -51,6 +51,7 @@ struct WingLayout {
 // `layout` held before is replaced. Throws Failure at the first
 // floating-point fault: a division by zero or 0 / 0 in the spar axes (tank 1
 // without length or ending at the root, a zero span), an overflow with inputs
-// near the limit of a double. The parts filled before the fault keep their
+// near the limit of a double; its detail names the cause found in the inputs
+// (compute/fault_diagnosis.h). The parts filled before the fault keep their
 // points and the rest stays empty.
 void ComputeWingLayout(const WingModel& model, WingLayout& layout);

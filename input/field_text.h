@@ -17,3 +17,14 @@ std::string FieldText(const InputField& field, const WingModel& model);
 // or CountOutOfRange with the count's own refusal) and leaves the model as it
 // was.
 void StoreFieldText(const InputField& field, std::string_view text, WingModel& model);
+
+// The dialogs' reading of a typed text, which forgives what the data file
+// does not: where the strict syntax above refuses the text, it is read again
+// with its leading and trailing blanks (spaces, tabs, no-break spaces)
+// dropped and a decimal comma taken for the point ("0,77" is 0.77). Stores
+// the value as StoreFieldText does and returns the text the field is to show
+// then: the typed one when the strict syntax took it, else the mended one,
+// which the strict syntax reads as the same value. A text that neither
+// reading takes throws the failure of the mended text (an overflow, a count
+// out of range, or InvalidNumericInput) and leaves the model as it was.
+std::string StoreTypedFieldText(const InputField& field, std::string_view typed, WingModel& model);

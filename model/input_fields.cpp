@@ -44,9 +44,9 @@ constexpr InputField ArraySlot(D dialog, const char* name, const char* edit, con
 template <auto Member>
 constexpr InputField Count(D dialog, const char* name, const char* edit, const char* defaultText,
                            const char* caption, const char* meaning, bool (*fits)(std::int32_t),
-                           std::string (*refusal)(std::int32_t)) {
+                           std::string (*refusal)(std::int32_t), std::int32_t max) {
     return {name,    dialog, edit, defaultText, caption, S::None, 0, nullptr, meaning, "",
-            nullptr, nullptr, &CountAt<Member>, &ReadCountAt<Member>, fits, refusal};
+            nullptr, nullptr, &CountAt<Member>, &ReadCountAt<Member>, fits, refusal, max};
 }
 
 // A main parameter: a labelled row of its own in the main-parameters dialog.
@@ -125,7 +125,7 @@ const std::array<InputField, InputFieldCount> InputFields = {{
     Main<&M::Span>("Span", "Edit122", "37", "Размах крыла, м", "Размах крыла", "м"),
     Main<&M::SafetyFactor>("SafetyFactor", "Edit123", "1.5", "Коэффициент безопасности",
                            "Коэффициент безопасности", ""),
-    Main<&M::TakeoffWeight>("TakeoffWeight", "Edit124", "38", "Взлетный вес, т", "Взлетный вес", "т"),
+    Main<&M::TakeoffWeight>("TakeoffWeight", "Edit124", "38", "Взлетный вес, т", "Взлётный вес", "т"),
     Main<&M::LoadFactor>("LoadFactor", "Edit125", "3", "Эксплуатационная пергрузка",
                          "Эксплуатационная перегрузка", ""),
     Main<&M::SweepAngle>("SweepAngle", "Edit126", "7", "Угол стреловидности, град ",
@@ -138,7 +138,7 @@ const std::array<InputField, InputFieldCount> InputFields = {{
                            "Относительная толщина профиля в концевом сечении", ""),
     Main<&M::WingWeight>("WingWeight", "Edit129", "3", "Вес крыла, т ", "Вес крыла", "т"),
     Count<&M::TankCount>(D::MainParameters, "TankCount", "Edit130", "2", "Количество топливных баков",
-                         "Количество топливных баков", TankCountFits, TankCountOutOfRange),
+                         "Количество топливных баков", TankCountFits, TankCountOutOfRange, MaxTanks),
     Main<&M::FuelDensity>("FuelDensity", "Edit131", "0.77", "Удельный вес топлива, т/м*м*м ",
                           "Удельный вес топлива", "т/м³"),
 
@@ -193,7 +193,8 @@ const std::array<InputField, InputFieldCount> InputFields = {{
     Tip<&M::FuelAxisTip>("FuelAxisTip", "Edit10", "4.2", FuelAxis,
                          "Расстояние от условной оси до линии Ц.Т. топлива в конце"),
     Count<&M::ComponentCount>(D::TanksComponentsAxes, "ComponentCount", "Edit11", "1", Components,
-                              "Количество агрегатов", ComponentCountFits, ComponentCountOutOfRange),
+                              "Количество агрегатов", ComponentCountFits, ComponentCountOutOfRange,
+                              MaxComponents),
     Component<&M::ComponentWeight, 0>("ComponentWeight[0]", "Edit12", "0.89", ComponentWeights,
                                       "Вес агрегата 1", "т"),
     Component<&M::ComponentWeight, 1>("ComponentWeight[1]", "Edit13", "", ComponentWeights,

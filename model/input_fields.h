@@ -51,6 +51,9 @@ struct InputField {
     // refuses one that has not.
     bool (*countFits)(std::int32_t);
     std::string (*countRefusal)(std::int32_t);
+    // For a count: the largest value with room (the smallest is 0), which the
+    // dialogs name when they ask for a count again.
+    std::int32_t countMax = 0;
 
     bool IsCount() const { return count != nullptr; }
 };

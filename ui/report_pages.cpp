@@ -8,6 +8,7 @@
 
 #include "input/conversions.h"
 #include "input/listing_line.h"
+#include "model/failure.h"
 #include "ui/chart_page.h"
 #include "ui/diagram_chart.h"
 #include "ui/error_box.h"
@@ -182,8 +183,11 @@ void DrawLayoutPage(const ReportPage& page, const WingModel& model) {
     } catch (const std::exception& e) {
         qreal top = DrawLine(page, page.body.left(), page.body.top(), QStringLiteral("Компоновка крыла"),
                              ReportFont(14, true));
-        DrawWrapped(page, page.body.left(), top + page.Mm(5),
-                    QStringLiteral("Компоновка не построена: ") + ErrorBoxText(QString::fromUtf8(e.what())),
+        // The failure's text as the error box shows it, its cause after it.
+        QString why = ErrorBoxText(QString::fromUtf8(e.what()));
+        if (const auto* failure = dynamic_cast<const Failure*>(&e); failure && !failure->detail().empty())
+            why += u' ' + QString::fromStdString(failure->detail());
+        DrawWrapped(page, page.body.left(), top + page.Mm(5), QStringLiteral("Компоновка не построена: ") + why,
                     ReportFont(11));
         return;
     }

@@ -27,7 +27,8 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;  // Escape closes, as the close box does
+    // Escape closes, as the close box does; Enter presses the focused button.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     MainParametersDialog& MainParameters();

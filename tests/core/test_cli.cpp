@@ -133,7 +133,7 @@ TEST(Cli, FailuresGoToStandardErrorWithStatusOne) {
         std::vector<std::string> args;
         std::string err;
     } cases[] = {{{(dir / "missing.txt").string()}, "File not found\n"},
-                 {{zeroSpan.string()}, "Floating point division by zero\n"},
+                 {{zeroSpan.string()}, "Floating point division by zero\nРазмах крыла равен 0\n"},
                  {{"--bogus"}, "unknown option: --bogus\n"}};
     for (const auto& c : cases) {
         const CliRun run = RunCli(c.args);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -75,6 +76,10 @@ TEST(InputFields, EditsAndMeaningsAreUniqueAndCountsAreTheTwoCounts) {
         EXPECT_NE(f.unit, nullptr);
         if (f.IsCount()) counts.insert(f.name);
         EXPECT_EQ(f.IsCount(), f.countFits != nullptr && f.countRefusal != nullptr);
+        if (f.IsCount()) {  // the range the dialogs name is the one the count is held to
+            EXPECT_TRUE(f.countFits(0) && f.countFits(f.countMax));
+            EXPECT_FALSE(f.countFits(-1) || f.countFits(f.countMax + 1));
+        }
         EXPECT_EQ(f.caption == nullptr, f.dialog == InputDialog::Circulation);
     }
     EXPECT_EQ(counts, (std::set<std::string>{"TankCount", "ComponentCount"}));
@@ -192,3 +197,65 @@ TEST(FieldText, ReadsBackAsTheValueShown) {
     EXPECT_EQ(shown->RootChord, 4.925);
     for (const InputField& f : InputFields) EXPECT_EQ(FieldText(f, *shown), FieldText(f, *m)) << f.name;
 }
+
+// The dialogs forgive blanks at the ends and a decimal comma, and show the
+// text as the strict syntax (that of the data file) reads it; a text the
+// strict syntax takes is kept as typed.
+struct TypedCase {
+    const char* field;
+    const char* typed;
+    double stored;        // the value read, or the old value when refused
+    const char* shown;    // the text the field shows then; "" when refused
+    std::optional<FailureKind> refusal;
+};
+
+class TypedFieldTextCases : public testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedFieldTextCases, StoresWhatTheUserMeant) {
+    const TypedCase& c = GetParam();
+    const InputField& f = Field(c.field);
+    auto m = std::make_unique<WingModel>();
+    if (f.IsCount())
+        f.count(*m) = 1;
+    else
+        f.number(*m) = 9.5;
+    std::string shown;
+    std::optional<FailureKind> refusal;
+    try {
+        shown = StoreTypedFieldText(f, c.typed, *m);
+    } catch (const Failure& e) {
+        refusal = e.kind();
+    }
+    EXPECT_EQ(refusal, c.refusal);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(f.IsCount() ? double(f.readCount(*m)) : f.readNumber(*m), c.stored);
+    if (!refusal) {  // what the field shows reads back as the value stored
+        auto back = std::make_unique<WingModel>();
+        StoreFieldText(f, shown, *back);
+        EXPECT_EQ(f.IsCount() ? double(f.readCount(*back)) : f.readNumber(*back), c.stored);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TypedFieldTextCases,
+    testing::Values(
+        TypedCase{"FuelDensity", "0,77", 0.77, "0.77", {}},
+        TypedCase{"Span", " 37 ", 37, "37", {}},
+        TypedCase{"Span", "\t37\t", 37, "37", {}},
+        TypedCase{"Span", "\u00a037,5\u00a0", 37.5, "37.5", {}},
+        TypedCase{"ComponentAxisDistance[0]", "-0,880 ", -0.88, "-0.880", {}},
+        TypedCase{"Circulation[0]", "1,5e-1", 0.15, "1.5e-1", {}},
+        TypedCase{"TankCount", " 3 ", 3, "3", {}},
+        // Taken by the strict syntax: kept as typed, leading blanks and all.
+        TypedCase{"RootChord", "   4.920", 4.92, "   4.920", {}},
+        TypedCase{"RootChord", "", 0, "", {}},
+        // Still not a number.
+        TypedCase{"Span", "abc", 9.5, "", FailureKind::InvalidNumericInput},
+        TypedCase{"Span", "3 7", 9.5, "", FailureKind::InvalidNumericInput},
+        TypedCase{"Span", "1,234.5", 9.5, "", FailureKind::InvalidNumericInput},
+        TypedCase{"Span", "1,2,3", 9.5, "", FailureKind::InvalidNumericInput},
+        TypedCase{"TankCount", "2,0", 1, "", FailureKind::InvalidNumericInput},
+        // The mended text's own failure.
+        TypedCase{"Span", "1e400 ", 9.5, "", FailureKind::Overflow},
+        TypedCase{"TankCount", "5 ", 1, "", FailureKind::CountOutOfRange},
+        TypedCase{"ComponentCount", "-1", 1, "", FailureKind::CountOutOfRange}));

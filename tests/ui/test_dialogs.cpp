@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -204,6 +205,36 @@ void ShowFromModel(QDialog& window) {
         tanks->ShowTanksComponentsAxes();
 }
 
+// Where a dialog's fields lie in the field table, and its OK button.
+int FirstFieldOf(const QString& dialog) {
+    return dialog == "TNagr" ? 0 : dialog == "TForm1" ? MainFields : FirstTankField;
+}
+int FieldCountOf(const QString& dialog) {
+    return dialog == "TNagr" ? MainFields : dialog == "TForm1" ? CirculationFields : TankFields;
+}
+QString OkOf(const QString& dialog) { return dialog == "TForm2" ? "Button1" : "BitBtn1"; }
+
+// The sentinel model with the inputs of the dialogs before `dialog` as their
+// defaults give them, so that the third dialog's OK can compute.
+std::unique_ptr<WingModel> SentinelAfterEarlierDialogs(const QString& dialog) {
+    auto model = SentinelModel();
+    WingModel& defaults = Defaults();
+    for (int i = 0; i < FirstFieldOf(dialog); ++i) {
+        const InputField& field = InputFields[static_cast<std::size_t>(i)];
+        if (field.count)
+            field.count(*model) = field.count(defaults);
+        else
+            field.number(*model) = field.number(defaults);
+    }
+    if (dialog == "TForm2") model->Circulation = defaults.Circulation;
+    return model;
+}
+
+const InputField& FieldOfEdit(const QString& edit) {
+    return *std::find_if(InputFields.begin(), InputFields.end(),
+                         [&](const InputField& f) { return edit == QLatin1String(f.edit); });
+}
+
 }  // namespace
 
 class TestDialogs : public QObject {
@@ -214,17 +245,18 @@ private slots:
     void init();
 
     void mainParametersStoreDefaultsAndOpenNext();
-    void mainParametersRefuseField_data();
-    void mainParametersRefuseField();
     void mainParametersShowRoundedValues();
 
     void circulationStoresAndInterpolates();
-    void circulationRefusesField();
     void circulationShowsStations();
 
     void tanksStoreSaveComputeAndStayOpen();
-    void tanksRefuseField_data();
-    void tanksRefuseField();
+    void typingSlipKeepsTheDialogOpen_data();
+    void typingSlipKeepsTheDialogOpen();
+    void numberTooLargeClosesTheFirstTwo_data();
+    void numberTooLargeClosesTheFirstTwo();
+    void forgivenTextIsStoredAndShown_data();
+    void forgivenTextIsStoredAndShown();
     void tanksSaveFailureComputesNothing();
     void tanksShowFilledSlots();
     void tanksHintsAndMenu();
@@ -271,46 +303,6 @@ void TestDialogs::mainParametersStoreDefaultsAndOpenNext() {
     QCOMPARE(model->Circulation[0], -7.5);  // nothing beyond its own fields
 }
 
-void TestDialogs::mainParametersRefuseField_data() {
-    QTest::addColumn<QString>("edit");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("field");  // index of the refused field
-    QTest::addColumn<QString>("error");
-
-    QTest::newRow("first field") << "Edit120" << "abc" << 0
-                                 << "«Хорда корневая, м»: «abc» — не число.";
-    QTest::newRow("trailing blank") << "Edit124" << "38 " << 4 << "«Взлетный вес, т»: «38 » — не число.";
-    QTest::newRow("decimal comma")
-        << "Edit127" << "0,167" << 7
-        << "«Относительная  толщина профиля в корневом сечении»: «0,167» — не число.";
-    QTest::newRow("negative tank count")
-        << "Edit130" << "-1" << 10
-        << "«Количество топливных баков»: «-1» — Количество топливных баков -1 вне "
-           "допустимого диапазона от 0 до 4.";
-    QTest::newRow("fractional tank count")
-        << "Edit130" << "2.0" << 10 << "«Количество топливных баков»: «2.0» — не целое число.";
-    QTest::newRow("overflow in the last field") << "Edit131" << "1e400" << 11 << "Floating point overflow.";
-}
-
-void TestDialogs::mainParametersRefuseField() {
-    QFETCH(QString, edit);
-    QFETCH(QString, text);
-    QFETCH(int, field);
-    QFETCH(QString, error);
-
-    auto model = SentinelModel();
-    int opened = 0;
-    MainParametersDialog dialog(*model, [&] { ++opened; });
-    QSignalSpy finished(&dialog, &QDialog::finished);
-    Edit(dialog, edit)->setText(text);
-    dialog.BitBtn1Click();
-    QCOMPARE(errors_, QStringList{error});
-    for (int i = 0; i < MainFields; ++i)
-        QVERIFY2(HoldsDefault(*model, i) == (i < field), InputFields[i].name);
-    QCOMPARE(opened, 0);
-    QCOMPARE(finished.size(), 1);  // closes all the same
-}
-
 void TestDialogs::mainParametersShowRoundedValues() {
     WingModel model = Defaults();
     model.RootChord = 4.9251;
@@ -343,23 +335,6 @@ void TestDialogs::circulationStoresAndInterpolates() {
     QCOMPARE(opened, 1);
     QCOMPARE(finished.size(), 1);
     QCOMPARE(model->Span, -7.5);
-}
-
-void TestDialogs::circulationRefusesField() {
-    auto model = SentinelModel();
-    int opened = 0;
-    CirculationDialog dialog(*model, [&] { ++opened; });
-    QSignalSpy finished(&dialog, &QDialog::finished);
-    Edit(dialog, "Edit203")->setText(QStringLiteral("abc"));
-    dialog.BitBtn1Click();
-    QCOMPARE(errors_, QStringList{QStringLiteral("Циркуляция в точке 4 (Z = 0.3): «abc» — не число.")});
-    QCOMPARE(model->Circulation[200], 1.2858);           // before the refused field
-    QCOMPARE(model->Circulation[300], -7.5);             // the refused field
-    QCOMPARE(model->Circulation[950], -7.5);             // after it
-    QCOMPARE(model->Circulation[StationCount - 1], -7.5);
-    QCOMPARE(model->Circulation[50], -7.5);              // no interpolation
-    QCOMPARE(opened, 0);
-    QCOMPARE(finished.size(), 1);
 }
 
 void TestDialogs::circulationShowsStations() {
@@ -407,53 +382,6 @@ void TestDialogs::tanksStoreSaveComputeAndStayOpen() {
     QCOMPARE(opened, 2);
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.front().front().toInt(), int(QDialog::Accepted));
-}
-
-void TestDialogs::tanksRefuseField_data() {
-    QTest::addColumn<QString>("edit");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("field");  // index among the forty, in reading order
-    QTest::addColumn<QString>("error");
-
-    QTest::newRow("fourth tank start")
-        << "Edit29" << "x" << 3 << "«Относительные координаты начал баков», бак 4: «x» — не число.";
-    QTest::newRow("fuel axis at the tip") << "Edit10" << "1e400" << 17 << "Floating point overflow.";
-    QTest::newRow("six components")
-        << "Edit11" << "6" << 18
-        << "«Количество агрегатов»: «6» — Количество агрегатов 6 вне допустимого диапазона от 0 до 5.";
-    QTest::newRow("component count not an integer")
-        << "Edit11" << "one" << 18 << "«Количество агрегатов»: «one» — не целое число.";
-    QTest::newRow("third component weight")
-        << "Edit24" << "0..3" << 21 << "«Вес агрегатов, т», агрегат 3: «0..3» — не число.";
-    QTest::newRow("last field")
-        << "Edit23" << "4 " << 39
-        << "«Расстояние от условной оси до линии Ц.Т. крыла в корне и конце крыла, м», "
-           "в конце: «4 » — не число.";
-}
-
-void TestDialogs::tanksRefuseField() {
-    QFETCH(QString, edit);
-    QFETCH(QString, text);
-    QFETCH(int, field);
-    QFETCH(QString, error);
-
-    auto model = SentinelModel();
-    int opened = 0;
-    TanksComponentsAxesDialog dialog(*model, [&] {
-        ++opened;
-        return true;
-    });
-    QSignalSpy finished(&dialog, &QDialog::finished);
-    Edit(dialog, edit)->setText(text);
-    dialog.Button1Click();
-    QCOMPARE(errors_, QStringList{error});
-    for (int i = 0; i < TankFields; ++i)
-        QVERIFY2(HoldsDefault(*model, FirstTankField + i) == (i < field),
-                 InputFields[FirstTankField + i].name);
-    QVERIFY(!QFile::exists(QString::fromUtf8(DataFileName)));
-    QCOMPARE(model->StationZ[StationCount - 1], 0.0);
-    QCOMPARE(opened, 0);
-    QCOMPARE(finished.size(), 0);
 }
 
 void TestDialogs::tanksSaveFailureComputesNothing() {
@@ -509,6 +437,187 @@ void TestDialogs::tanksHintsAndMenu() {
     QCOMPARE(print->actions().size(), 1);
     QCOMPARE(print->actions().front()->text(), QStringLiteral("Печать исходных данных"));
     QCOMPARE(print->actions().front()->objectName(), QStringLiteral("PrintInputDataAction"));
+}
+
+void TestDialogs::typingSlipKeepsTheDialogOpen_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("field");  // index among the dialog's fields, in reading order
+    QTest::addColumn<QString>("error");
+
+    const QString number = QStringLiteral("введите число, например 37 или 0.77");
+    const QString notANumber = QStringLiteral("Invalid numeric input.\n");
+    QTest::newRow("TNagr, first field")
+        << "TNagr" << "Edit120" << "abc" << 0
+        << notANumber + "Поле «Хорда корневая»: «abc» — " + number;
+    QTest::newRow("TNagr, two commas")
+        << "TNagr" << "Edit127" << "0,1,67" << 7
+        << notANumber + "Поле «Относительная толщина профиля в корневом сечении»: «0,1,67» — " + number;
+    QTest::newRow("TNagr, negative tank count")
+        << "TNagr" << "Edit130" << "-1" << 10
+        << "Количество топливных баков -1 вне допустимого диапазона от 0 до 4.\n"
+           "Поле «Количество топливных баков»: «-1» — введите целое число от 0 до 4";
+    QTest::newRow("TNagr, fractional tank count")
+        << "TNagr" << "Edit130" << "2.0" << 10
+        << notANumber + "Поле «Количество топливных баков»: «2.0» — введите целое число от 0 до 4";
+    QTest::newRow("TForm1, fourth point")
+        << "TForm1" << "Edit203" << "abc" << 3
+        << notANumber + "Поле «Относительная циркуляция, точка 4»: «abc» — " + number;
+    QTest::newRow("TForm1, blank inside the last point")
+        << "TForm1" << "Edit210" << "0.4 47" << 10
+        << notANumber + "Поле «Относительная циркуляция, точка 11»: «0.4 47» — " + number;
+    QTest::newRow("TForm2, fourth tank start")
+        << "TForm2" << "Edit29" << "x" << 3
+        << notANumber + "Поле «Относительная координата начала бака 4»: «x» — " + number;
+    QTest::newRow("TForm2, six components")
+        << "TForm2" << "Edit11" << " 6 " << 18
+        << "Количество агрегатов 6 вне допустимого диапазона от 0 до 5.\n"
+           "Поле «Количество агрегатов»: « 6 » — введите целое число от 0 до 5";
+    QTest::newRow("TForm2, component count not an integer")
+        << "TForm2" << "Edit11" << "one" << 18
+        << notANumber + "Поле «Количество агрегатов»: «one» — введите целое число от 0 до 5";
+    QTest::newRow("TForm2, third component weight")
+        << "TForm2" << "Edit24" << "0..3" << 21
+        << notANumber + "Поле «Вес агрегата 3»: «0..3» — " + number;
+    QTest::newRow("TForm2, last field")
+        << "TForm2" << "Edit23" << "4;" << 39
+        << notANumber + "Поле «Расстояние от условной оси до линии Ц.Т. крыла в конце»: «4;» — " + number;
+}
+
+void TestDialogs::typingSlipKeepsTheDialogOpen() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, edit);
+    QFETCH(QString, text);
+    QFETCH(int, field);
+    QFETCH(QString, error);
+
+    auto model = SentinelAfterEarlierDialogs(dialog);
+    int opened = 0;
+    std::unique_ptr<QDialog> window = MakeDialog(dialog, *model, opened);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QSignalSpy finished(window.get(), &QDialog::finished);
+    QLineEdit* slip = Edit(*window, edit);
+    slip->setText(text);
+    window->findChild<QAbstractButton*>(OkOf(dialog))->click();
+
+    QCOMPARE(errors_, QStringList{error});
+    // The fields before the slip are stored, the rest are not, and nothing
+    // after the fields has run.
+    const int first = FirstFieldOf(dialog);
+    for (int i = 0; i < FieldCountOf(dialog); ++i)
+        QVERIFY2(HoldsDefault(*model, first + i) == (i < field), InputFields[first + i].name);
+    if (dialog == "TForm1") QCOMPARE(model->Circulation[50], -7.5);  // not interpolated
+    QVERIFY(!QFile::exists(QString::fromUtf8(DataFileName)));
+    QCOMPARE(model->StationZ[StationCount - 1], 0.0);
+    QCOMPARE(opened, 0);
+    // Open on the field, its text as typed and selected to be typed over.
+    QCOMPARE(finished.size(), 0);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->focusWidget(), slip);
+    QCOMPARE(slip->text(), text);
+    QCOMPARE(slip->selectedText(), text);
+
+    // Mended, OK goes on.
+    slip->setText(QString::fromUtf8(FieldOfEdit(edit).defaultText));
+    window->findChild<QAbstractButton*>(OkOf(dialog))->click();
+    QCOMPARE(errors_.size(), 1);
+    for (int i = 0; i < FieldCountOf(dialog); ++i)
+        QVERIFY2(HoldsDefault(*model, first + i), InputFields[first + i].name);
+    QCOMPARE(opened, 1);
+    QCOMPARE(finished.size(), dialog == "TForm2" ? 0 : 1);
+}
+
+void TestDialogs::numberTooLargeClosesTheFirstTwo_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("error");
+
+    const QString tooLarge = QStringLiteral("число слишком велико, введите число не больше 1.7e308 по модулю");
+    QTest::newRow("TNagr, last field")
+        << "TNagr" << "Edit131" << "1e400" << 11
+        << "Floating point overflow.\nПоле «Удельный вес топлива»: «1e400» — " + tooLarge;
+    QTest::newRow("TForm1, last point")
+        << "TForm1" << "Edit210" << "-1e400" << 10
+        << "Floating point overflow.\nПоле «Относительная циркуляция, точка 11»: «-1e400» — " + tooLarge;
+    QTest::newRow("TForm2, fuel axis at the tip, with a blank")
+        << "TForm2" << "Edit10" << "1e400 " << 17
+        << "Floating point overflow.\nПоле «Расстояние от условной оси до линии Ц.Т. топлива в конце»: "
+           "«1e400 » — " + tooLarge;
+}
+
+void TestDialogs::numberTooLargeClosesTheFirstTwo() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, edit);
+    QFETCH(QString, text);
+    QFETCH(int, field);
+    QFETCH(QString, error);
+
+    auto model = SentinelAfterEarlierDialogs(dialog);
+    int opened = 0;
+    std::unique_ptr<QDialog> window = MakeDialog(dialog, *model, opened);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QSignalSpy finished(window.get(), &QDialog::finished);
+    Edit(*window, edit)->setText(text);
+    window->findChild<QAbstractButton*>(OkOf(dialog))->click();
+
+    QCOMPARE(errors_, QStringList{error});
+    const int first = FirstFieldOf(dialog);
+    for (int i = 0; i < FieldCountOf(dialog); ++i)
+        QVERIFY2(HoldsDefault(*model, first + i) == (i < field), InputFields[first + i].name);
+    QVERIFY(!QFile::exists(QString::fromUtf8(DataFileName)));
+    QCOMPARE(opened, 0);
+    // The OK-kind buttons of the first two have marked them to close; the
+    // third dialog stays open on the field.
+    if (dialog == "TForm2") {
+        QCOMPARE(finished.size(), 0);
+        QCOMPARE(window->focusWidget(), Edit(*window, edit));
+    } else {
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(!window->isVisible());
+    }
+}
+
+void TestDialogs::forgivenTextIsStoredAndShown_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("TNagr, decimal comma") << "TNagr" << "Edit131" << "0,77" << 0.77 << "0.77";
+    QTest::newRow("TNagr, blanks around") << "TNagr" << "Edit122" << " 37 " << 37.0 << "37";
+    QTest::newRow("TNagr, count with a tab") << "TNagr" << "Edit130" << "\t3 " << 3.0 << "3";
+    QTest::newRow("TNagr, as shown after a load") << "TNagr" << "Edit120" << "   4.920" << 4.92 << "   4.920";
+    QTest::newRow("TForm1, comma and no-break space")
+        << "TForm1" << "Edit205" << "1,0811\u00a0" << 1.0811 << "1.0811";
+    QTest::newRow("TForm1, comma and exponent") << "TForm1" << "Edit200" << "13,21e-1" << 1.321 << "13.21e-1";
+    QTest::newRow("TForm2, negative with comma") << "TForm2" << "Edit16" << " -0,88" << -0.88 << "-0.88";
+    QTest::newRow("TForm2, count with blanks") << "TForm2" << "Edit11" << " 1 " << 1.0 << "1";
+    QTest::newRow("TForm2, a tab only") << "TForm2" << "Edit27" << "\t" << 0.0 << "";
+}
+
+void TestDialogs::forgivenTextIsStoredAndShown() {
+    QFETCH(QString, dialog);
+    QFETCH(QString, edit);
+    QFETCH(QString, typed);
+    QFETCH(double, stored);
+    QFETCH(QString, shown);
+
+    auto model = SentinelAfterEarlierDialogs(dialog);
+    int opened = 0;
+    std::unique_ptr<QDialog> window = MakeDialog(dialog, *model, opened);
+    Edit(*window, edit)->setText(typed);
+    window->findChild<QAbstractButton*>(OkOf(dialog))->click();
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
+    QCOMPARE(opened, 1);
+    const InputField& field = FieldOfEdit(edit);
+    QCOMPARE(field.count ? double(field.count(*model)) : field.number(*model), stored);
+    QCOMPARE(Edit(*window, edit)->text(), shown);
 }
 
 void TestDialogs::AddDialogRows() {

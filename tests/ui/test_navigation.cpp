@@ -34,8 +34,12 @@ private slots:
     void closingGoesBackToStart_data();
     void closingGoesBackToStart();
     void computationFaultKeepsThirdDialogOpen();
-    void refusedFieldClosesTheFirstDialogs_data();
-    void refusedFieldClosesTheFirstDialogs();
+    void numberTooLargeClosesTheFirstDialogs_data();
+    void numberTooLargeClosesTheFirstDialogs();
+    void typingSlipKeepsTheChainOpen_data();
+    void typingSlipKeepsTheChainOpen();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void textsKeptBetweenShowings();
     void missingDataFileStaysAtStart();
     void dataFileFillsTheDialogs();
@@ -243,7 +247,8 @@ void TestNavigation::computationFaultKeepsThirdDialogOpen() {
         .Then("TForm1", [](QWidget& w) { Click(w, "BitBtn1"); })
         .Then("TForm2", [this](QWidget& w) {
             Click(w, "Button1");  // fails: returns here with no menu
-            QCOMPARE(errors_, QStringList{QStringLiteral("Floating point division by zero.")});
+            QCOMPARE(errors_, QStringList{QStringLiteral("Floating point division by zero.\n"
+                                                         "Размах крыла равен 0")});
             QCOMPARE(QApplication::activeModalWidget(), &w);
             w.close();
         });
@@ -256,28 +261,23 @@ void TestNavigation::computationFaultKeepsThirdDialogOpen() {
     QCOMPARE(model_->ComponentCount, 1);  // the fields were stored before the fault
 }
 
-void TestNavigation::refusedFieldClosesTheFirstDialogs_data() {
+void TestNavigation::numberTooLargeClosesTheFirstDialogs_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("error");
 
     QTest::newRow("overflow in the span")
-        << "TNagr" << "Edit122" << "1e400" << "Floating point overflow.";
-    QTest::newRow("not a number in the root chord")
-        << "TNagr" << "Edit120" << "abc" << "«Хорда корневая, м»: «abc» — не число.";
-    QTest::newRow("tank count out of range")
-        << "TNagr" << "Edit130" << "5"
-        << "«Количество топливных баков»: «5» — Количество топливных баков 5 вне "
-           "допустимого диапазона от 0 до 4.";
-    QTest::newRow("not a number in the circulation")
-        << "TForm1" << "Edit202" << "1,2"
-        << "Циркуляция в точке 3 (Z = 0.2): «1,2» — не число.";
+        << "TNagr" << "Edit122" << "1e400"
+        << "Floating point overflow.\nПоле «Размах крыла»: «1e400» — число слишком велико, "
+           "введите число не больше 1.7e308 по модулю";
     QTest::newRow("overflow in the circulation")
-        << "TForm1" << "Edit210" << "-1e400" << "Floating point overflow.";
+        << "TForm1" << "Edit210" << "-1e400"
+        << "Floating point overflow.\nПоле «Относительная циркуляция, точка 11»: «-1e400» — число "
+           "слишком велико, введите число не больше 1.7e308 по модулю";
 }
 
-void TestNavigation::refusedFieldClosesTheFirstDialogs() {
+void TestNavigation::numberTooLargeClosesTheFirstDialogs() {
     QFETCH(QString, window);
     QFETCH(QString, edit);
     QFETCH(QString, text);
@@ -299,12 +299,128 @@ void TestNavigation::refusedFieldClosesTheFirstDialogs() {
     QVERIFY(VisibleDialogs().isEmpty());
     if (window == "TNagr") {
         // The fields before the refused one are stored, the rest are not.
-        QCOMPARE(model_->RootChord, edit == "Edit120" ? 0.0 : 4.92);
+        QCOMPARE(model_->RootChord, 4.92);
+        QCOMPARE(model_->Span, 0.0);
         QCOMPARE(model_->FuelDensity, 0.0);
     } else {
         QCOMPARE(model_->Span, 37.0);
         QCOMPARE(model_->Circulation[0], 1.321);
     }
+}
+
+void TestNavigation::typingSlipKeepsTheChainOpen_data() {
+    QTest::addColumn<QString>("window");  // the dialog with the slip
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("mended");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("not a number in the root chord")
+        << "TNagr" << "Edit120" << "abc" << "5,5"
+        << "Invalid numeric input.\nПоле «Хорда корневая»: «abc» — введите число, например 37 или 0.77";
+    QTest::newRow("tank count out of range")
+        << "TNagr" << "Edit130" << "5" << "4"
+        << "Количество топливных баков 5 вне допустимого диапазона от 0 до 4.\n"
+           "Поле «Количество топливных баков»: «5» — введите целое число от 0 до 4";
+    QTest::newRow("not a number in the circulation")
+        << "TForm1" << "Edit202" << "1.2.3" << "1,2"
+        << "Invalid numeric input.\nПоле «Относительная циркуляция, точка 3»: «1.2.3» — введите число, "
+           "например 37 или 0.77";
+    QTest::newRow("not a number in a tank start")
+        << "TForm2" << "Edit29" << "x" << " 0.7 "
+        << "Invalid numeric input.\nПоле «Относительная координата начала бака 4»: «x» — введите число, "
+           "например 37 или 0.77";
+}
+
+void TestNavigation::typingSlipKeepsTheChainOpen() {
+    QFETCH(QString, window);
+    QFETCH(QString, edit);
+    QFETCH(QString, text);
+    QFETCH(QString, mended);
+    QFETCH(QString, error);
+
+    const QStringList chain = {"TNagr", "TForm1", "TForm2", "TForm4"};
+    const QStringList okButtons = {"BitBtn1", "BitBtn1", "Button1"};
+    const QByteArray editName = edit.toLatin1();
+    QStringList openAfterSlip;
+    bool stayedOnTheField = false;
+    QString shownAfterMending;
+    ModalScript script;
+    const int at = chain.indexOf(window);
+    for (int i = 0; i < at; ++i) {
+        const QByteArray ok = okButtons[i].toLatin1();
+        script.Then(chain[i], [ok](QWidget& w) { Click(w, ok.constData()); });
+    }
+    const QByteArray ok = okButtons[at].toLatin1();
+    script.Then(window, [&, ok](QWidget& w) {
+        SetText(w, editName.constData(), text);
+        Click(w, ok.constData());
+        // Still here, with every dialog before it, on the field.
+        openAfterSlip = VisibleDialogs();
+        auto* field = w.findChild<QLineEdit*>(edit);
+        stayedOnTheField = QApplication::activeModalWidget() == &w && w.focusWidget() == field &&
+                           field->selectedText() == text;
+        SetText(w, editName.constData(), mended);
+        Click(w, ok.constData());  // goes on to the next window
+        shownAfterMending = TextOf(w, editName.constData());
+    });
+    // Back to the start window from the next one.
+    if (chain[at + 1] == "TForm4")
+        script.Then("TForm4", [](QWidget& w) { Click(w, "Button21"); });
+    else
+        script.Then(chain[at + 1], [](QWidget& w) { w.close(); });
+    script.Start();
+    StartButton("Button1")->click();
+    QVERIFY2(script.Done(), qPrintable(script.Errors()));
+    QCOMPARE(errors_, QStringList{error});
+    openAfterSlip.sort();
+    QStringList expectedOpen = chain.mid(0, at + 1);
+    expectedOpen.sort();
+    QCOMPARE(openAfterSlip, expectedOpen);
+    QVERIFY(stayedOnTheField);
+    QCOMPARE(shownAfterMending, mended.trimmed().replace(u',', u'.'));
+    QVERIFY(VisibleDialogs().isEmpty());
+}
+
+void TestNavigation::enterPressesTheFocusedButton_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("rootChord");  // as the main-parameters dialog then shows it
+
+    QTest::newRow("dialog input, Return") << "Button1" << int(Qt::Key_Return) << int(Qt::NoModifier) << "4.92";
+    QTest::newRow("dialog input, keypad Enter")
+        << "Button1" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "4.92";
+    QTest::newRow("data file input, Return") << "Button2" << int(Qt::Key_Return) << int(Qt::NoModifier)
+                                             << "   5.500";
+}
+
+void TestNavigation::enterPressesTheFocusedButton() {
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, rootChord);
+
+    WingModel saved;
+    SetDefaultInputs(saved);
+    saved.RootChord = 5.5;
+    SaveDataFile(saved, DataFilePath().toStdString());
+
+    QString shown;
+    ModalScript script;
+    script.Then("TNagr", [&](QWidget& w) {
+        shown = TextOf(w, "Edit120");
+        w.close();
+    });
+    script.Start();
+    QPushButton* focused = StartButton(button.toLatin1().constData());
+    focused->setFocus();
+    QCOMPARE(start_->focusWidget(), focused);
+    QTest::keyClick(focused, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY2(script.Done(), qPrintable(script.Errors()));
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
+    QCOMPARE(shown, rootChord);
+    QVERIFY(start_->isVisible());
 }
 
 void TestNavigation::textsKeptBetweenShowings() {
@@ -431,11 +547,12 @@ void TestNavigation::layoutFaultKeepsTheMenu_data() {
     // layout divide by its zero length.
     QTest::newRow("tank 1 of zero length")
         << QStringList{"Edit1", "Edit3"} << QStringList{"0.1005", "0.1005"}
-        << "Floating point division by zero.";
+        << "Floating point division by zero.\nБак 1: начало и конец совпадают (0.1005)";
     // With no width at either end the front wall's offset is 0 as well: 0 / 0.
     QTest::newRow("tank 1 of zero length and width")
         << QStringList{"Edit1", "Edit3", "Edit5", "Edit7"}
-        << QStringList{"0.1005", "0.1005", "0", "0"} << "Invalid floating point operation.";
+        << QStringList{"0.1005", "0.1005", "0", "0"}
+        << "Invalid floating point operation.\nБак 1: начало и конец совпадают (0.1005)";
 }
 
 void TestNavigation::layoutFaultKeepsTheMenu() {

@@ -333,7 +333,8 @@ void TestReport::layoutThatCannotBeBuiltIsExplained() {
     SaveReport(*model, source_, pdf);
     QCOMPARE(PdfInfo(pdf).pages, 13);
     const QString page = Page(pdf, 3).join(u' ');
-    QVERIFY2(page.contains(QStringLiteral("Компоновка не построена: Floating point division by zero.")),
+    QVERIFY2(page.contains(QStringLiteral("Компоновка не построена: Floating point division by zero. "
+                                          "Бак 1: начало и конец совпадают (0.100)")),
              qPrintable(page));
 }
 

@@ -270,14 +270,18 @@ private slots:
         QTest::addColumn<double>("endChord");
         QTest::addColumn<double>("span");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("detail");  // the cause, on the box's second line
         QTest::newRow("start == end, walls differ") << 0.1 << 0.1 << 2.48 << 37.0
-                                                    << FailureText::DivisionByZero;
+                                                    << FailureText::DivisionByZero
+                                                    << "Бак 1: начало и конец совпадают (0.100)";
         QTest::newRow("start == end, equal chords") << 0.1 << 0.1 << 2.68 << 37.0
-                                                    << FailureText::InvalidOperation;
+                                                    << FailureText::InvalidOperation
+                                                    << "Бак 1: начало и конец совпадают (0.100)";
         QTest::newRow("end at the root") << 0.1 << 0.0 << 2.48 << 37.0
-                                         << FailureText::InvalidOperation;
+                                         << FailureText::InvalidOperation
+                                         << "Бак 1: конец в корне крыла (0.000)";
         QTest::newRow("zero span") << 0.1 << 0.2 << 2.48 << 0.0
-                                   << FailureText::InvalidOperation;
+                                   << FailureText::InvalidOperation << "Размах крыла равен 0";
     }
     void divisionFaults() {
         QFETCH(double, start);
@@ -285,6 +289,7 @@ private slots:
         QFETCH(double, endChord);
         QFETCH(double, span);
         QFETCH(QString, text);
+        QFETCH(QString, detail);
         WingModel m = defaults_;
         m.TankStart[0] = start;
         m.TankEnd[0] = end;
@@ -300,7 +305,7 @@ private slots:
         });
         QVERIFY(!RunAction([&] { window.BuildWingLayout(); }));
         QCOMPARE(caption, QStringLiteral("Расчет"));
-        QCOMPARE(shown, ErrorBoxText(text));
+        QCOMPARE(shown, ErrorBoxText(text) + u'\n' + detail);
 
         // Tank 1 is drawn, its spar axes and everything after them are not.
         QCOMPARE(window.series(8)->dataCount(), 4);

@@ -10,7 +10,6 @@
 #include "compute/stages.h"
 #include "model/input_fields.h"
 #include "model/wing_model.h"
-#include "ui/error_box.h"
 
 namespace {
 
@@ -60,13 +59,15 @@ CirculationDialog::CirculationDialog(WingModel& model,
 }
 
 void CirculationDialog::BitBtn1Click() {
-    // OK marks the dialog to close: it closes when the third dialog does, and
-    // at once after a failure.
-    const bool stored = RunAction([this] {
+    // A slip of typing keeps the dialog open on its field. Otherwise OK marks
+    // the dialog to close: it closes when the third dialog does, and at once
+    // after any other failure.
+    const OkOutcome outcome = edits_.RunOk([this] {
         edits_.Store(model_);
         InterpolateCirculation(model_);
     });
-    if (stored) showTanksComponentsAxes_();
+    if (outcome == OkOutcome::TypingSlip) return;
+    if (outcome == OkOutcome::Done) showTanksComponentsAxes_();
     accept();
 }
 

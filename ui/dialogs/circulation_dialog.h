@@ -3,7 +3,8 @@
 // reference stations. Its OK stores them, sets the tip to 0, fills the
 // stations between them and opens the tanks, components and axes dialog; the
 // dialog closes with an OK result once that window has closed, or at once
-// when a field is refused.
+// when a number is too large to convert. A field that is not a number keeps
+// it open on that field.
 
 #include <functional>
 

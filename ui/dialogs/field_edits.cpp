@@ -3,7 +3,9 @@
 #include <QLineEdit>
 
 #include "input/field_text.h"
+#include "model/failure.h"
 #include "ui/dialogs/field_reading.h"
+#include "ui/error_box.h"
 
 QLineEdit* FieldEdits::Add(const InputField& field, int width, QWidget* parent) {
     auto* edit = new QLineEdit(QString::fromUtf8(field.defaultText), parent);
@@ -14,8 +16,16 @@ QLineEdit* FieldEdits::Add(const InputField& field, int width, QWidget* parent) 
     return edit;
 }
 
-void FieldEdits::Store(WingModel& model) const {
-    for (const auto& [field, edit] : edits_) ReadField(*field, *edit, model);
+void FieldEdits::Store(WingModel& model) {
+    for (const auto& [field, edit] : edits_) {
+        try {
+            ReadField(*field, *edit, model);
+        } catch (const Failure& failure) {
+            refused_ = edit;
+            slip_ = IsTypingSlip(failure.kind());
+            throw;
+        }
+    }
 }
 
 void FieldEdits::Show(const WingModel& model) const {
@@ -26,4 +36,15 @@ void FieldEdits::ChainTabOrder(QWidget* next) const {
     for (std::size_t i = 1; i < edits_.size(); ++i)
         QWidget::setTabOrder(edits_[i - 1].second, edits_[i].second);
     if (!edits_.empty()) QWidget::setTabOrder(edits_.back().second, next);
+}
+
+OkOutcome FieldEdits::RunOk(const std::function<void()>& action) {
+    refused_ = nullptr;
+    slip_ = false;
+    if (RunAction(action)) return OkOutcome::Done;
+    if (!refused_) return OkOutcome::Failed;
+    // After the error box, so that its closing does not move the focus away.
+    refused_->setFocus(Qt::OtherFocusReason);
+    refused_->selectAll();
+    return slip_ ? OkOutcome::TypingSlip : OkOutcome::Failed;
 }

@@ -1,54 +1,39 @@
 #include "ui/dialogs/field_reading.h"
 
 #include <QLineEdit>
+#include <QString>
 
 #include "input/field_text.h"
-#include "model/failure.h"
 
 namespace {
 
-QString QuotedCaption(const char* caption) {
-    return QStringLiteral("«%1»").arg(QString::fromUtf8(caption).trimmed());
+// What to enter instead, by the kind of the refusal.
+QString Advice(const InputField& field, FailureKind kind) {
+    if (kind == FailureKind::Overflow)
+        return QStringLiteral("число слишком велико, введите число не больше 1.7e308 по модулю");
+    if (field.IsCount()) return QStringLiteral("введите целое число от 0 до %1").arg(field.countMax);
+    return QStringLiteral("введите число, например 37 или 0.77");
 }
 
-// The refusal keeps the kind of the failure it names the field for.
-[[noreturn]] void Refuse(FailureKind kind, const InputField& field, const QString& text,
-                         const QString& reason) {
-    throw Failure(kind, QStringLiteral("%1: «%2» — %3").arg(RefusedFieldName(field), text, reason)
-                            .toStdString());
+QString RefusalDetail(const InputField& field, const QString& typed, FailureKind kind) {
+    return QStringLiteral("Поле «%1»: «%2» — %3")
+        .arg(QString::fromUtf8(field.meaning), typed, Advice(field, kind));
 }
 
 }  // namespace
 
-QString RefusedFieldName(const InputField& field) {
-    switch (field.slotKind) {
-    case InputSlot::Point: {
-        const double z = ReferenceStation[static_cast<std::size_t>(field.slot - 1)] / 1000.0;
-        return QStringLiteral("Циркуляция в точке %1 (Z = %2)").arg(field.slot).arg(z);
-    }
-    case InputSlot::Tank: return QuotedCaption(field.caption) + QStringLiteral(", бак %1").arg(field.slot);
-    case InputSlot::Component:
-        return QuotedCaption(field.caption) + QStringLiteral(", агрегат %1").arg(field.slot);
-    case InputSlot::Root: return QuotedCaption(field.caption) + QStringLiteral(", в корне");
-    case InputSlot::Tip: return QuotedCaption(field.caption) + QStringLiteral(", в конце");
-    case InputSlot::None: break;
-    }
-    return QuotedCaption(field.caption);
+bool IsTypingSlip(FailureKind kind) {
+    return kind == FailureKind::InvalidNumericInput || kind == FailureKind::CountOutOfRange;
 }
 
-void ReadField(const InputField& field, const QLineEdit& edit, WingModel& model) {
-    const QString text = edit.text();
+void ReadField(const InputField& field, QLineEdit& edit, WingModel& model) {
+    const QString typed = edit.text();
+    const std::string typedText = typed.toStdString();
+    std::string shown;
     try {
-        StoreFieldText(field, text.toStdString(), model);
+        shown = StoreTypedFieldText(field, typedText, model);
     } catch (const Failure& failure) {
-        switch (failure.kind()) {
-        case FailureKind::InvalidNumericInput:
-            Refuse(failure.kind(), field, text,
-                   field.IsCount() ? QStringLiteral("не целое число") : QStringLiteral("не число"));
-        case FailureKind::CountOutOfRange:
-            Refuse(failure.kind(), field, text, QString::fromStdString(failure.what()));
-        default:
-            throw;  // an overflow keeps its own text
-        }
+        throw failure.WithDetail(RefusalDetail(field, typed, failure.kind()).toStdString());
     }
+    if (shown != typedText) edit.setText(QString::fromStdString(shown));
 }

@@ -10,7 +10,6 @@
 
 #include "model/input_fields.h"
 #include "model/wing_model.h"
-#include "ui/error_box.h"
 
 namespace {
 
@@ -80,9 +79,12 @@ MainParametersDialog::MainParametersDialog(WingModel& model,
 }
 
 void MainParametersDialog::BitBtn1Click() {
-    // OK marks the dialog to close: it closes when the circulation dialog
-    // does, and at once after a refused field.
-    if (RunAction([this] { edits_.Store(model_); })) showCirculation_();
+    // A slip of typing keeps the dialog open on its field. Otherwise OK marks
+    // the dialog to close: it closes when the circulation dialog does, and at
+    // once after a number too large to convert.
+    const OkOutcome outcome = edits_.RunOk([this] { edits_.Store(model_); });
+    if (outcome == OkOutcome::TypingSlip) return;
+    if (outcome == OkOutcome::Done) showCirculation_();
     accept();
 }
 

@@ -2,8 +2,9 @@
 // The main-parameters dialog TNagr: the wing's main parameters, the number
 // of fuel tanks and the specific weight of the fuel. Its OK stores the twelve
 // fields in the model and opens the circulation dialog; the dialog closes
-// with an OK result once that window has closed, or at once when a field is
-// refused.
+// with an OK result once that window has closed, or at once when a number is
+// too large to convert. A field that is not a number, or a tank count out of
+// range, keeps it open on that field.
 
 #include <functional>
 

@@ -84,13 +84,14 @@ TanksComponentsAxesDialog::TanksComponentsAxesDialog(WingModel& model,
 }
 
 void TanksComponentsAxesDialog::Button1Click() {
-    const bool computed = RunAction([this] {
+    const bool computed = edits_.RunOk([this] {
         edits_.Store(model_);
         SaveDataFile(model_);
         RunComputation(model_);
-    });
+    }) == OkOutcome::Done;
     // A plain button: the dialog stays open after the menu, or after a
-    // failure, unless the menu was left with "< Назад".
+    // failure (on the refused field, if any), unless the menu was left with
+    // "< Назад".
     if (computed && showDiagramMenu_()) accept();
 }
 
