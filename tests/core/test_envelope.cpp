@@ -225,8 +225,8 @@ TEST_F(TempDir, FailedCasesAreMarkedAndLeftOutWhileTheOthersAreComputed) {
 
     EXPECT_EQ(cases[1].failure, "File not found\nФайл данных «" + missing + "»");
     EXPECT_EQ(cases[1].model, nullptr);
-    EXPECT_EQ(cases[2].failure, "Floating point division by zero\nРасчет случая «zero-span»");
-    EXPECT_EQ(cases[3].failure, "Invalid floating point operation\nРасчет случая «no-weight»");
+    EXPECT_EQ(cases[2].failure, "Floating point division by zero\nРазмах крыла равен 0");
+    EXPECT_EQ(cases[3].failure, "Invalid floating point operation\nВзлётный вес равен 0");
     for (int i : {1, 2, 3}) EXPECT_FALSE(CaseEntersEnvelope(cases[i])) << i;
     for (int i : {0, 4}) EXPECT_TRUE(CaseEntersEnvelope(cases[i])) << cases[i].failure;
 

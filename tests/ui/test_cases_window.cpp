@@ -205,7 +205,7 @@ void TestCasesWindow::failingCasesAreMarkedAndLeftOut() {
     QVERIFY(errors_.isEmpty());  // marked in the list, not reported in a box
     QCOMPARE(CaseTable()->rowCount(), 3);
     QCOMPARE(Cell(CaseTable(), 1, 1), QStringLiteral("File not found.\nФайл данных «%1»").arg(missing));
-    QCOMPARE(Cell(CaseTable(), 2, 1), QStringLiteral("Floating point division by zero.\nРасчет случая «zero-span»"));
+    QCOMPARE(Cell(CaseTable(), 2, 1), QStringLiteral("Floating point division by zero.\nРазмах крыла равен 0"));
     for (int row : {1, 2}) {
         QCOMPARE(CaseTable()->item(row, 1)->foreground().color(), QColor(170, 0, 0));
         QVERIFY(CaseTable()->rowHeight(row) >= 2 * CaseTable()->fontMetrics().height());
