@@ -1,0 +1,126 @@
+// The table of stations that the diagram windows export and copy: units taken
+// from the titles, the header, numbers that read back bit for bit, and the
+// summary charts' signs, which must add the contributions up to the
+// resultant exactly as the computation does.
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cstring>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "compute/stages.h"
+#include "input/station_table.h"
+#include "input/default_inputs.h"
+#include "model/summary_diagrams.h"
+
+namespace {
+
+std::unique_ptr<WingModel> ComputedDefaults() {
+    auto m = std::make_unique<WingModel>();
+    SetDefaultInputs(*m);
+    RunComputation(*m);
+    return m;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream in(text);
+    while (std::getline(in, part, separator)) parts.push_back(part);
+    if (!text.empty() && text.back() == separator) parts.emplace_back();
+    return parts;
+}
+
+double Parse(const std::string& text) {
+    double x = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), x);
+    EXPECT_EQ(result.ec, std::errc()) << text;
+    EXPECT_EQ(result.ptr, text.data() + text.size()) << text;
+    return x;
+}
+
+bool EndsWith(const std::string& s, const char* tail) {
+    const std::size_t n = std::strlen(tail);
+    return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
+}
+
+}  // namespace
+
+// The unit follows what the distribution is: a distributed load in Т/м, a
+// shear force in Т, every moment in Т*м, whatever blanks and letters the
+// title has around its comma.
+TEST(StationTable, EveryDiagramHasTheUnitOfItsQuantity) {
+    for (const Diagram& d : Diagrams) {
+        const std::string field = d.field;
+        const char* expected = EndsWith(field, "Load") ? "Т/м" : EndsWith(field, "Shear") ? "Т" : "Т*м";
+        EXPECT_EQ(DiagramUnit(d), expected) << d.window << " " << d.title2;
+    }
+}
+
+// Header, one row per station, a point as decimal separator, and every
+// number reading back to the very double of the model.
+TEST(StationTable, RowsReadBackBitForBit) {
+    const auto m = ComputedDefaults();
+    const Diagram& d = *FindDiagram("TForm3");
+    const std::string text =
+        StationTable(m->StationZ, m->Span, {{d.symbol, DiagramUnit(d), m->AeroShear}}, ';');
+    const std::vector<std::string> lines = Split(text, '\n');
+    ASSERT_EQ(lines.size(), StationCount + 2u);  // header, 1001 rows, nothing after the last newline
+    EXPECT_EQ(lines.front(), "k;Z;Z, м;QA, Т");
+    EXPECT_TRUE(lines.back().empty());
+
+    for (int k = 0; k < StationCount; ++k) {
+        const std::vector<std::string> cells = Split(lines[k + 1], ';');
+        ASSERT_EQ(cells.size(), 4u) << lines[k + 1];
+        EXPECT_EQ(cells[0], std::to_string(k));
+        EXPECT_EQ(cells[1].find(','), std::string::npos);
+        EXPECT_EQ(Parse(cells[1]), m->StationZ[k]);
+        EXPECT_EQ(Parse(cells[2]), static_cast<double>(static_cast<long double>(m->StationZ[k]) * 37 / 2));
+        EXPECT_EQ(Parse(cells[3]), m->AeroShear[k]);
+    }
+    // The station of the read-out's example: 0.437 of the half span of 37 m.
+    EXPECT_EQ(Split(lines[438], ';')[2].substr(0, 4), "8.08");
+}
+
+// Several columns, the clipboard's tab, and numbers that need all 17 digits
+// or an exponent.
+TEST(StationTable, ColumnsSeparatorsAndNumbers) {
+    const std::vector<double> z = {0, 0.001};
+    const std::vector<double> a = {0.1, -1e-300};
+    const std::vector<double> b = {1.0 / 3, 250};
+    const std::string text = StationTable(z, 2, {{"QA", "Т", a}, {"-QK", "Т", b}}, '\t');
+    EXPECT_EQ(text,
+              "k\tZ\tZ, м\tQA, Т\t-QK, Т\n"
+              "0\t0\t0\t0.10000000000000001\t0.33333333333333331\n"
+              "1\t0.001\t0.001\t-1e-300\t250\n");
+    // A column without values for a station leaves its cell empty.
+    EXPECT_EQ(StationTable(z, 2, {{"Q", "", std::span<const double>(a).first(1)}}, ';'),
+              "k;Z;Z, м;Q\n0;0;0;0.10000000000000001\n1;0.001;0.001;\n");
+}
+
+// Drawn with their signs, the four contributions add up, in the resultant's
+// order and precision, to the stored resultant at every station.
+TEST(SummaryCharts, ContributionsAddUpToTheResultant) {
+    const auto m = ComputedDefaults();
+    ASSERT_EQ(SummaryCharts.size(), 2u);
+    for (const SummaryChart& chart : SummaryCharts) {
+        std::vector<Distribution> terms;
+        for (const SummaryTerm& term : chart.contributions) terms.push_back(SignedValues(*m, term));
+        const Distribution resultant = SignedValues(*m, chart.resultant);
+        EXPECT_FALSE(chart.resultant.subtracted);
+        for (int k = 0; k < StationCount; ++k) {
+            const long double sum = ((static_cast<long double>(terms[0][k]) + terms[1][k]) + terms[2][k]) + terms[3][k];
+            ASSERT_EQ(static_cast<double>(sum), resultant[k]) << chart.title << " at " << k;
+        }
+    }
+    EXPECT_EQ(TermSymbol(SummaryCharts[0].contributions[0]), "QA");
+    EXPECT_EQ(TermSymbol(SummaryCharts[0].contributions[1]), "-QK");
+    EXPECT_EQ(TermSymbol(SummaryCharts[1].resultant), "M");
+    // The stored wing weight moment is a positive magnitude; drawn, it is negative.
+    EXPECT_GT(m->WingWeightMoment[0], 0);
+    EXPECT_EQ(SignedValues(*m, SummaryCharts[1].contributions[1])[0], -m->WingWeightMoment[0]);
+}
