@@ -1,17 +1,27 @@
 #pragma once
-// A chart written to a file: PDF and SVG as vector drawings, PNG at twice the
-// screen resolution, or the chart's numbers as CSV. Every file is written
-// whole or not at all (a temporary file beside the target, then renamed);
-// a failure throws Failure with the file as its detail line.
+// A chart written to a file: PDF and SVG as vector drawings (texts stay text,
+// line widths scale as on paper), PNG at twice the screen resolution or at a
+// size the user picks, or the chart's numbers as CSV. Every file is written
+// whole or not at all (a temporary file beside the target, then renamed); a
+// failure throws ExportFailure, whose Russian text names the file and why it
+// could not be written.
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <functional>
+#include <memory>
+#include <stdexcept>
 
 class QCustomPlot;
 class QWidget;
 
 enum class ExportFormat { Pdf, Svg, Png, Csv };
+
+class ExportFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 // The save dialog's filters, PDF first; CSV only when there are numbers to write.
 QString ExportFilters(bool withCsv);
@@ -20,22 +30,48 @@ QString ExportFilters(bool withCsv);
 // chosen in the dialog, whose extension is then appended to the path.
 ExportFormat ExportFormatOf(QString& path, const QString& selectedFilter);
 
-// The chart at its on-screen size. `title` goes into the document's
-// information (PDF) or its title (SVG).
-void SaveChartPdf(QCustomPlot& chart, const QString& path, const QString& title);
-void SaveChartSvg(QCustomPlot& chart, const QString& path, const QString& title);
-void SaveChartPng(QCustomPlot& chart, const QString& path);
+// How a window's chart is drawn into a file. `prepare` sets the chart up for
+// the drawing (the full diagram instead of the zoomed one, the layout's key,
+// no read-out); what it returns keeps that set-up until the drawing is done,
+// and `size` is the size in chart pixels at which the chart is laid out.
+// Without it the chart is drawn as it is, at its on-screen size.
+struct PreparedDrawing {
+    std::shared_ptr<void> scope;
+    QSize size;
+};
+using PrepareDrawing = std::function<PreparedDrawing(QCustomPlot& chart)>;
+
+// The drawings as bytes. `title` goes into the document information (PDF)
+// or the title element (SVG). A PNG is `pixels` large; an empty size gives
+// twice the laid-out size. Throws ExportFailure when nothing can be drawn.
+QByteArray ChartPdfBytes(QCustomPlot& chart, const QString& title, const PrepareDrawing& prepare = {});
+QByteArray ChartSvgBytes(QCustomPlot& chart, const QString& title, const PrepareDrawing& prepare = {});
+QByteArray ChartPngBytes(QCustomPlot& chart, QSize pixels = QSize(), const PrepareDrawing& prepare = {});
+
+// The same drawings written to `path`.
+void SaveChartPdf(QCustomPlot& chart, const QString& path, const QString& title,
+                  const PrepareDrawing& prepare = {});
+void SaveChartSvg(QCustomPlot& chart, const QString& path, const QString& title,
+                  const PrepareDrawing& prepare = {});
+void SaveChartPng(QCustomPlot& chart, const QString& path, QSize pixels = QSize(),
+                  const PrepareDrawing& prepare = {});
 
 // Any bytes, with the same whole-or-nothing write.
 void SaveFileBytes(const QString& path, const QByteArray& bytes);
 
 // Writes the chart or its CSV to `path` in `format`.
 void ExportChart(QCustomPlot& chart, const QString& path, ExportFormat format, const QString& title,
-                 const std::function<QByteArray()>& csv);
+                 const std::function<QByteArray()>& csv, const PrepareDrawing& prepare = {});
 
 // "Сохранить…": asks for a file in the folder last used under `folderKey`
 // (suggesting `suggestedName`), then exports through the one error path.
 // Returns the path written, or an empty string when cancelled or failed.
 QString AskAndExportChart(QWidget* parent, QCustomPlot& chart, const QString& folderKey,
                           const QString& suggestedName, const QString& title,
-                          const std::function<QByteArray()>& csv);
+                          const std::function<QByteArray()>& csv, const PrepareDrawing& prepare = {});
+
+// Asks for a file name in the folder last used under `folderKey`, offering
+// `filters`; the dialog's object name is "ExportDialog". Returns the chosen
+// path and the filter chosen, or an empty path when cancelled.
+QString AskExportPath(QWidget* parent, const QString& folderKey, const QString& suggestedName,
+                      const QString& filters, QString* selectedFilter);

@@ -1,34 +1,24 @@
 #include "ui/chart_zoom.h"
 
 #include <QKeyEvent>
+#include <QShortcut>
+#include <algorithm>
+#include <cmath>
 
-HorizontalZoom::HorizontalZoom(QCustomPlot& chart, QCPRange full)
-    : QObject(&chart), chart_(chart), full_(full) {
-    chart.setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
-    chart.axisRect()->setRangeDrag(Qt::Horizontal);
-    chart.axisRect()->setRangeZoom(Qt::Horizontal);
-    chart.setFocusPolicy(Qt::StrongFocus);  // for the Home key
-    chart.installEventFilter(this);
-    connect(chart.xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
-            [this](const QCPRange& range) { KeepInside(range); });
-    connect(&chart, &QCustomPlot::mouseDoubleClick, this, [this](QMouseEvent*) {
-        ShowAll();
-        chart_.replot(QCustomPlot::rpQueuedReplot);
-    });
-}
+namespace {
 
-void HorizontalZoom::ShowAll() {
-    chart_.xAxis->setRange(full_);
-    FitValueAxis();
-}
+// The closest view: a two-hundredth of the full range, five stations of the span.
+constexpr double SmallestShare = 1.0 / 200;
 
-void HorizontalZoom::FitValueAxis() {
-    const QCPRange keys = chart_.xAxis->range();
+// The default fit: every graph's values in the keys, with 5 % to spare so
+// that thick lines are drawn whole.
+void FitToGraphs(QCustomPlot& chart, const QCPRange& keys) {
     bool any = false;
     QCPRange values;
-    for (int i = 0; i < chart_.graphCount(); ++i) {
+    for (int i = 0; i < chart.graphCount(); ++i) {
+        if (!chart.graph(i)->visible()) continue;
         bool found = false;
-        const QCPRange r = chart_.graph(i)->getValueRange(found, QCP::sdBoth, keys);
+        const QCPRange r = chart.graph(i)->getValueRange(found, QCP::sdBoth, keys);
         if (!found) continue;
         if (any)
             values.expand(r);
@@ -37,21 +27,65 @@ void HorizontalZoom::FitValueAxis() {
         any = true;
     }
     if (!any) return;
-    // A little room above and below, so that the thick lines are drawn whole.
     const double margin = values.size() > 0 ? 0.05 * values.size() : std::max(1.0, std::abs(values.lower));
-    chart_.yAxis->setRange(values.lower - margin, values.upper + margin);
+    chart.yAxis->setRange(values.lower - margin, values.upper + margin);
+}
+
+}  // namespace
+
+HorizontalZoom::HorizontalZoom(QCustomPlot& chart, QCPRange full)
+    : QObject(&chart), chart_(chart), full_(full) {
+    chart.setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+    chart.axisRect()->setRangeDrag(Qt::Horizontal);
+    chart.axisRect()->setRangeZoom(Qt::Horizontal);
+    chart.setFocusPolicy(Qt::StrongFocus);  // for the Home key
+    chart.installEventFilter(this);
+    // Home anywhere in the chart's window, unless the focus is in a text
+    // that moves its cursor with it.
+    auto* home = new QShortcut(QKeySequence(Qt::Key_Home), &chart, nullptr, nullptr, Qt::WindowShortcut);
+    connect(home, &QShortcut::activated, this, &HorizontalZoom::ShowAllAndRedraw);
+    connect(chart.xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
+            [this](const QCPRange& range) { KeepInside(range); });
+    connect(&chart, &QCustomPlot::mouseDoubleClick, this, [this](QMouseEvent*) { ShowAllAndRedraw(); });
+}
+
+void HorizontalZoom::SetValueAxisFit(std::function<void(const QCPRange& keys)> fit) { fit_ = std::move(fit); }
+
+void HorizontalZoom::ShowAll() {
+    chart_.xAxis->setRange(full_);
+    FitValueAxis();
+}
+
+void HorizontalZoom::ShowAllAndRedraw() {
+    ShowAll();
+    chart_.replot(QCustomPlot::rpQueuedReplot);
+    emit ShownAll();
+}
+
+void HorizontalZoom::FitValueAxis() {
+    const QCPRange keys = chart_.xAxis->range();
+    if (fit_)
+        fit_(keys);
+    else
+        FitToGraphs(chart_, keys);
 }
 
 void HorizontalZoom::KeepInside(const QCPRange& range) {
     if (adjusting_) return;
     adjusting_ = true;
     QCPRange kept = range;
+    const double smallest = SmallestShare * full_.size();
     if (kept.size() >= full_.size()) {
         kept = full_;
-    } else if (kept.lower < full_.lower) {
-        kept = QCPRange(full_.lower, full_.lower + range.size());
-    } else if (kept.upper > full_.upper) {
-        kept = QCPRange(full_.upper - range.size(), full_.upper);
+    } else {
+        if (kept.size() < smallest) {
+            const double centre = kept.center();
+            kept = QCPRange(centre - smallest / 2, centre + smallest / 2);
+        }
+        if (kept.lower < full_.lower)
+            kept += full_.lower - kept.lower;
+        else if (kept.upper > full_.upper)
+            kept -= kept.upper - full_.upper;
     }
     if (kept != range) chart_.xAxis->setRange(kept);
     FitValueAxis();
@@ -61,9 +95,18 @@ void HorizontalZoom::KeepInside(const QCPRange& range) {
 bool HorizontalZoom::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &chart_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Home) {
-        ShowAll();
-        chart_.replot(QCustomPlot::rpQueuedReplot);
+        ShowAllAndRedraw();
         return true;
     }
     return QObject::eventFilter(watched, event);
+}
+
+HorizontalZoom::FullView::FullView(HorizontalZoom& zoom)
+    : zoom_(zoom), keys_(zoom.chart_.xAxis->range()), values_(zoom.chart_.yAxis->range()) {
+    zoom_.ShowAll();
+}
+
+HorizontalZoom::FullView::~FullView() {
+    zoom_.chart_.xAxis->setRange(keys_);
+    zoom_.chart_.yAxis->setRange(values_);
 }

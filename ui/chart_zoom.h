@@ -1,9 +1,11 @@
 #pragma once
 // Zoom and pan on a chart's horizontal axis: the mouse wheel zooms, dragging
-// pans, never beyond the full range; the vertical axis follows the data in
-// view; a double-click or the Home key shows the full range again.
+// pans, never beyond the full range and never closer than a two-hundredth of
+// it; the vertical axis follows the data in view; a double-click or the Home
+// key shows the full range again.
 
 #include <QObject>
+#include <functional>
 #include <qcustomplot.h>
 
 class HorizontalZoom : public QObject {
@@ -16,14 +18,42 @@ public:
     void ShowAll();
     // The vertical axis fitted to the data of the horizontal range in view.
     void FitValueAxis();
+    // How the vertical axis is fitted to the data of a horizontal range; by
+    // default to the values of every graph in it with 5 % to spare.
+    void SetValueAxisFit(std::function<void(const QCPRange& keys)> fit);
+
+    bool IsZoomed() const { return chart_.xAxis->range() != full_; }
+    QCPRange FullRange() const { return full_; }
+
+    // The whole chart for the length of a scope (a print, an export): the
+    // full range is set without redrawing the screen, and the range in view
+    // comes back afterwards.
+    class FullView {
+    public:
+        explicit FullView(HorizontalZoom& zoom);
+        ~FullView();
+        FullView(const FullView&) = delete;
+        FullView& operator=(const FullView&) = delete;
+
+    private:
+        HorizontalZoom& zoom_;
+        QCPRange keys_;
+        QCPRange values_;
+    };
+
+signals:
+    // The full view was asked for (double-click, Home).
+    void ShownAll();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void KeepInside(const QCPRange& range);
+    void ShowAllAndRedraw();
 
     QCustomPlot& chart_;
     QCPRange full_;
+    std::function<void(const QCPRange&)> fit_;
     bool adjusting_ = false;
 };

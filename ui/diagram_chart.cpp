@@ -78,20 +78,22 @@ void DiagramChart::Plot(const Distribution& z, const Distribution& values) {
     // StationZ rises strictly from root to tip, so the points are already in
     // ascending x; one bulk replace keeps them in that order, 1001 of them.
     series_->setData(keys, ys, true);
-    FitValueAxis(ys);
+    FitValueAxis();
 }
 
-void DiagramChart::FitValueAxis(const QVector<double>& values) {
+void DiagramChart::FitValueAxis(const QCPRange* keys) {
     QCPAxis& axis = *yAxis;
     if (diagram_.axisFromZero) {
-        // Minimum fixed at 0, maximum the largest value. A curve that lies
-        // wholly at or below 0 leaves nothing to fit; the axis then shows 0..1.
+        // Minimum fixed at 0, maximum the largest value (in view). A curve
+        // that lies wholly at or below 0 leaves nothing to fit; the axis then
+        // shows 0..1.
         double top = 0.0;
-        for (double v : values)
-            if (std::isfinite(v)) top = std::max(top, v);
+        for (const QCPGraphData& point : *series_->data())
+            if ((!keys || keys->contains(point.key)) && std::isfinite(point.value))
+                top = std::max(top, point.value);
         axis.setRange(0.0, top > 0.0 ? top : 1.0);
     } else {
-        // Fully automatic: the range of the values, negative ones included.
-        series_->rescaleValueAxis(false, false);
+        // Fully automatic: the range of the values (in view), negative ones included.
+        series_->rescaleValueAxis(false, keys != nullptr);
     }
 }

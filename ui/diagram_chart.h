@@ -19,6 +19,10 @@ public:
     // fits the value axis to them; the caller replots.
     void Plot(const Distribution& z, const Distribution& values);
 
+    // Fits the value axis to the curve's points whose keys lie in `keys`
+    // (the part of the span in view), or to all of them.
+    void FitValueAxis(const QCPRange* keys = nullptr);
+
 protected:
     // A diagram with a top margin keeps that share of the chart's height free
     // above its title, at every size the chart is drawn at (on the screen or
@@ -26,8 +30,6 @@ protected:
     void updateLayout() override;
 
 private:
-    void FitValueAxis(const QVector<double>& values);
-
     const Diagram& diagram_;
     QCPGraph* series_ = nullptr;
 };

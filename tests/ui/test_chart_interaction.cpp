@@ -1,0 +1,395 @@
+// The diagram windows at work: resized, the chart takes the room while the
+// listing keeps its width; the span axis zooms and pans with the value axis
+// following the data in view, and comes back whole on a double-click or
+// Home; the read-out names the station under the mouse with the model's
+// values; the keyboard builds, prints and closes; the listing's numbers stand
+// in columns within the narrow listings; and "Печать" prints the whole
+// diagram whatever part the screen shows. With WINGLOADS_SCREENSHOT_DIR set,
+// a resized window with its read-out is saved there.
+
+#include <QApplication>
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <qcustomplot.h>
+
+#include "compute/stages.h"
+#include "input/default_inputs.h"
+#include "model/diagram_table.h"
+#include "poppler_tools.h"
+#include "ui/chart_printing.h"
+#include "ui/chart_tools.h"
+#include "ui/diagram_window.h"
+#include "ui/error_box.h"
+#include "ui/print_job.h"
+
+Q_DECLARE_METATYPE(const Diagram*)
+
+namespace {
+
+void SendMouse(QWidget* widget, QEvent::Type type, QPointF pos, Qt::MouseButton button = Qt::NoButton,
+               Qt::MouseButtons buttons = Qt::NoButton) {
+    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+void Wheel(QWidget* widget, QPointF pos, int steps) {
+    QWheelEvent event(pos, widget->mapToGlobal(pos), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+}
+
+void Drag(QWidget* widget, QPointF from, QPointF to) {
+    SendMouse(widget, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(widget, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    SendMouse(widget, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+// The point over station k, halfway up the plotting area.
+QPointF OverStation(const QCustomPlot& chart, const WingModel& model, int k) {
+    return QPointF(chart.xAxis->coordToPixel(model.StationZ[k]), chart.axisRect()->center().y());
+}
+
+// The largest and smallest value of the stations whose Z lies in `keys`.
+QCPRange ValuesIn(const WingModel& model, const Distribution& values, const QCPRange& keys) {
+    bool any = false;
+    QCPRange range;
+    for (int k = 0; k < StationCount; ++k) {
+        if (!keys.contains(model.StationZ[k])) continue;
+        range = any ? QCPRange(std::min(range.lower, values[k]), std::max(range.upper, values[k]))
+                    : QCPRange(values[k], values[k]);
+        any = true;
+    }
+    return range;
+}
+
+QPushButton* Button(QWidget& window, const char* name) {
+    return window.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+bool SaveScreenshot(QWidget& window, const char* name) {
+    const QString screenshots = qEnvironmentVariable("WINGLOADS_SCREENSHOT_DIR");
+    return screenshots.isEmpty() || window.grab().save(QDir(screenshots).filePath(QString::fromLatin1(name)));
+}
+
+}  // namespace
+
+class TestChartInteraction : public QObject {
+    Q_OBJECT
+    std::unique_ptr<WingModel> model_ = std::make_unique<WingModel>();
+
+private slots:
+    void initTestCase() {
+        SetDefaultInputs(*model_);
+        RunComputation(*model_);
+    }
+    void cleanup() { RedirectPrintingForTests(QString()); }
+
+    // At its first showing the window has the size and the parts of a
+    // diagram window as they always were; made larger, the chart takes the
+    // room, the listing keeps its width and grows in height beside it, the
+    // buttons stay under the chart; made small, it stops at a minimum at
+    // which every part is still there.
+    void resizing_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("listingWidth");
+        QTest::newRow("listing 185") << "TForm3" << 185;
+        QTest::newRow("listing 145") << "TForm21" << 145;
+    }
+    void resizing() {
+        QFETCH(QString, window);
+        QFETCH(int, listingWidth);
+        DiagramWindow shown(*FindDiagram(window.toLatin1().constData()), *model_);
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        QCustomPlot* chart = shown.chart();
+        QPlainTextEdit* listing = shown.listing();
+
+        auto checkParts = [&](QSize chartSize) {
+            QCOMPARE(chart->size(), chartSize);
+            QCOMPARE(listing->width(), listingWidth);
+            QCOMPARE(listing->height(), chart->height());
+            QCOMPARE(listing->x(), chart->geometry().right() + 1 + 8);
+            for (const char* name : {"Button1", "Button2", "Button3"}) {
+                const QRect button = Button(shown, name)->geometry();
+                QVERIFY2(button.top() > chart->geometry().bottom(), name);
+                QVERIFY2(button.left() >= chart->x() && button.right() <= chart->geometry().right(), name);
+                QVERIFY2(shown.rect().contains(button), name);
+            }
+        };
+        QCOMPARE(shown.size(), QSize(790, 377));
+        checkParts(QSize(790 - 28 - listingWidth, 305));
+
+        shown.resize(1200, 800);
+        QTRY_COMPARE(chart->size(), QSize(1200 - 28 - listingWidth, 800 - 72));
+        checkParts(QSize(1200 - 28 - listingWidth, 800 - 72));
+        chart->replot();
+        QVERIFY(chart->axisRect()->width() > 577);
+
+        shown.resize(100, 100);
+        QTRY_VERIFY(shown.width() > 100 && shown.height() > 100);
+        QVERIFY(chart->width() >= 320 && chart->height() >= 180);
+        checkParts(chart->size());
+    }
+
+    // The wheel zooms the span axis around the mouse, dragging pans it,
+    // never beyond the root or the tip and never closer than five stations;
+    // the value axis follows the values in view by the window's own rule;
+    // a double-click and Home bring back the whole diagram.
+    void zoomAndPan_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("axis from 0") << "TForm3";
+        QTest::newRow("automatic axis") << "TForm22";
+    }
+    void zoomAndPan() {
+        QFETCH(QString, window);
+        const Diagram& diagram = *FindDiagram(window.toLatin1().constData());
+        const Distribution& values = diagram.values(*model_);
+        DiagramWindow shown(diagram, *model_);
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowActive(&shown));
+        shown.Button1Click();
+        QCustomPlot* chart = shown.chart();
+        const QCPRange wholeValues = chart->yAxis->range();
+        QCOMPARE(chart->xAxis->range(), QCPRange(0, 1));
+
+        // The value axis shows exactly the values in view: from 0 to their
+        // largest, or from their smallest to their largest.
+        auto checkValueAxis = [&] {
+            const QCPRange keys = chart->xAxis->range();
+            const QCPRange inView = ValuesIn(*model_, values, keys);
+            const QCPRange axis = chart->yAxis->range();
+            if (diagram.axisFromZero) {
+                QCOMPARE(axis.lower, 0.0);
+                QCOMPARE(axis.upper, std::max(inView.upper, 0.0) > 0 ? inView.upper : 1.0);
+            } else {
+                QCOMPARE(axis.lower, inView.lower);
+                QCOMPARE(axis.upper, inView.upper);
+            }
+        };
+
+        const QPointF at = OverStation(*chart, *model_, 500);
+        Wheel(chart, at, 4);
+        const QCPRange zoomed = chart->xAxis->range();
+        QVERIFY2(zoomed.size() < 0.6 && zoomed.contains(0.5), qPrintable(QString::number(zoomed.size())));
+        QVERIFY(zoomed.lower > 0 && zoomed.upper < 1);
+        QVERIFY(shown.tools().zoom().IsZoomed());
+        checkValueAxis();
+
+        // Dragged 50 pixels to the left, the view moves towards the tip by
+        // 50 pixels' worth of span.
+        const double perPixel = zoomed.size() / chart->axisRect()->width();
+        Drag(chart, at, at - QPointF(50, 0));
+        QVERIFY(qAbs(chart->xAxis->range().lower - (zoomed.lower + 50 * perPixel)) < 1e-9);
+        QVERIFY(qAbs(chart->xAxis->range().size() - zoomed.size()) < 1e-9);
+        checkValueAxis();
+        // However far it is dragged, it stops at the tip, and at the root.
+        Drag(chart, at, at - QPointF(5000, 0));
+        QCOMPARE(chart->xAxis->range().upper, 1.0);
+        QVERIFY(qAbs(chart->xAxis->range().size() - zoomed.size()) < 1e-9);
+        checkValueAxis();
+        Drag(chart, at, at + QPointF(5000, 0));
+        QCOMPARE(chart->xAxis->range().lower, 0.0);
+        checkValueAxis();
+
+        // Zooming in as far as the wheel goes leaves five stations in view;
+        // zooming out as far as it goes, the whole span.
+        Wheel(chart, at, 60);
+        QVERIFY(qAbs(chart->xAxis->range().size() - 0.005) < 1e-12);
+        checkValueAxis();
+        Wheel(chart, at, -80);
+        QCOMPARE(chart->xAxis->range(), QCPRange(0, 1));
+
+        Wheel(chart, at, 3);
+        SendMouse(chart, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+        QCOMPARE(chart->xAxis->range(), QCPRange(0, 1));
+        QCOMPARE(chart->yAxis->range(), wholeValues);
+
+        // Home, wherever the focus is but in the listing's text.
+        Wheel(chart, at, 3);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        QCOMPARE(chart->xAxis->range(), QCPRange(0, 1));
+        QCOMPARE(chart->yAxis->range(), wholeValues);
+        Wheel(chart, at, 3);
+        QTest::keyClick(chart, Qt::Key_Home);
+        QCOMPARE(chart->xAxis->range(), QCPRange(0, 1));
+
+        // A new build shows the whole diagram.
+        Wheel(chart, at, 3);
+        shown.Button1Click();
+        QCOMPARE(chart->xAxis->range(), QCPRange(0, 1));
+        QCOMPARE(chart->yAxis->range(), wholeValues);
+    }
+
+    // The read-out shows the station nearest the mouse with the values the
+    // model held at the build: k, Z, Z in metres of the half span, the value
+    // and its unit.
+    void readout_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("k");
+        QTest::newRow("QA at the root") << "TForm3" << 0;
+        QTest::newRow("QA at 0.437") << "TForm3" << 437;
+        QTest::newRow("QA at the tip") << "TForm3" << 1000;
+        QTest::newRow("M, negative values") << "TForm16" << 990;
+        QTest::newRow("PB in a tank") << "TForm11" << 150;
+        QTest::newRow("PA2 stairs") << "TForm23" << 501;
+    }
+    void readout() {
+        QFETCH(QString, window);
+        QFETCH(int, k);
+        const Diagram& diagram = *FindDiagram(window.toLatin1().constData());
+        WingModel& model = *model_;
+        DiagramWindow shown(diagram, model);
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        QCustomPlot* chart = shown.chart();
+        ChartReadout& readout = shown.tools().readout();
+
+        // Nothing to read before the first build.
+        chart->replot();
+        SendMouse(chart, QEvent::MouseMove, OverStation(*chart, model, k));
+        QVERIFY(!readout.IsShown());
+
+        shown.Button1Click();
+        // A little off the station, still nearer to it than to its neighbours.
+        SendMouse(chart, QEvent::MouseMove, OverStation(*chart, model, k) + QPointF(k < 1000 ? 0.2 : -0.2, 0));
+        QVERIFY(readout.IsShown());
+        QCOMPARE(readout.Station(), k);
+        const double z = model.StationZ[k];
+        const char* unit = std::strchr(diagram.title2, ',') + 1;
+        while (*unit == ' ') ++unit;
+        QCOMPARE(readout.Text(), QString::asprintf("k %d  Z %.3f (%.2f м)  %s %.4f %s", k, z, z * model.Span / 2,
+                                                   diagram.symbol, diagram.values(model)[k], unit));
+        if (window == "TForm3" && k == 437)
+            QCOMPARE(readout.Text(), QStringLiteral("k 437  Z 0.437 (8.08 м)  QA 38.1025 Т"));
+
+        // Over the title, outside the plotting area, and when the mouse
+        // leaves the chart, the read-out goes.
+        SendMouse(chart, QEvent::MouseMove, QPointF(chart->width() / 2.0, 2));
+        QVERIFY(!readout.IsShown());
+        SendMouse(chart, QEvent::MouseMove, OverStation(*chart, model, k));
+        QVERIFY(readout.IsShown());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(chart, &leave);
+        QVERIFY(!readout.IsShown());
+    }
+
+    // The metres belong to the build: a new span in the model changes them
+    // only with the next "Построить".
+    void readoutKeepsTheBuildsSpan() {
+        WingModel model = *model_;
+        DiagramWindow shown(*FindDiagram("TForm5"), model);
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        shown.Button1Click();
+        model.Span = 20;
+        SendMouse(shown.chart(), QEvent::MouseMove, OverStation(*shown.chart(), model, 500));
+        QVERIFY(shown.tools().readout().Text().startsWith(QStringLiteral("k 500  Z 0.500 (9.25 м)")));
+        shown.Button1Click();
+        SendMouse(shown.chart(), QEvent::MouseMove, OverStation(*shown.chart(), model, 500));
+        QVERIFY(shown.tools().readout().Text().startsWith(QStringLiteral("k 500  Z 0.500 (5.00 м)")));
+    }
+
+    // The focus starts on "Построить", the default button: Enter builds,
+    // from the button and from the chart. Ctrl+P prints the whole diagram
+    // however it is zoomed, and the zoom stays; Escape closes the window.
+    void keyboardAndPrint() {
+        if (!poppler::Installed()) QSKIP("poppler-utils are not installed");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
+        RedirectPrintingForTests(pdf);
+
+        DiagramWindow shown(*FindDiagram("TForm5"), *model_);
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowActive(&shown));
+        QPushButton* build = Button(shown, "Button1");
+        QCOMPARE(QApplication::focusWidget(), build);
+        QVERIFY(build->isDefault());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(shown.series()->dataCount(), StationCount);
+
+        shown.series()->data()->clear();
+        shown.chart()->setFocus();
+        QTest::keyClick(shown.chart(), Qt::Key_Enter);
+        QCOMPARE(shown.series()->dataCount(), StationCount);
+
+        shown.chart()->xAxis->setRange(0.42, 0.48);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+        QTRY_VERIFY(QFile::exists(pdf));  // the shortcut presses the button visibly, then prints
+        const QString text = poppler::Lines(pdf).join(u' ');
+        for (const char* label : {"0.1", "0.2", "0.9", "MA,Т*м"})
+            QVERIFY2(text.contains(QString::fromUtf8(label)), qPrintable(text));
+        QCOMPARE(shown.chart()->xAxis->range(), QCPRange(0.42, 0.48));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QVERIFY(!shown.isVisible());
+        // Shown again, the focus is on "Построить" once more.
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowActive(&shown));
+        QCOMPARE(QApplication::focusWidget(), build);
+    }
+
+    // The eleven lines' values stand in columns, their decimal points one
+    // under the other, whatever their signs and sizes; and a line with a
+    // three-letter label and a value of 100 or more still fits the listing,
+    // the 145-pixel ones included.
+    void listingColumns_data() {
+        QTest::addColumn<const Diagram*>("diagram");
+        for (const Diagram& diagram : Diagrams) QTest::newRow(diagram.window) << &diagram;
+    }
+    void listingColumns() {
+        QFETCH(const Diagram*, diagram);
+        WingModel model = *model_;
+        auto& values = const_cast<Distribution&>(diagram->values(model));
+        // Station 0 gets a value of three integer digits, whose line is one
+        // character longer than the others; the other ten lie between -10
+        // and 100.
+        const double listed[11] = {250, -2.5, 0, 12.25, -9.125, 3, 99.99999, 0.5, -0.25, 7, 1};
+        for (int i = 0; i < 11; ++i) values[100 * i] = listed[i];
+
+        DiagramWindow shown(*diagram, model);
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        shown.Button1Click();
+        QPlainTextEdit& listing = *shown.listing();
+        const QFontMetricsF metrics(listing.font());
+        const QStringList lines = listing.toPlainText().split(u'\n');
+        QCOMPARE(lines.size(), 11);
+        const double room = listing.viewport()->width() - 2 * listing.document()->documentMargin();
+        auto width = [&](const QString& text) { return metrics.horizontalAdvance(text); };
+        const double point = width(lines[1].left(lines[1].lastIndexOf(u'.')));
+        const double coordinatePoint = width(lines[1].left(lines[1].indexOf(u'.')));
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString& line = lines[i];
+            QVERIFY2(width(line) <= room, qPrintable(QStringLiteral("%1: %2 > %3").arg(line).arg(width(line)).arg(room)));
+            QCOMPARE(width(line.left(line.indexOf(u'.'))), coordinatePoint);
+            if (i > 0) {
+                QCOMPARE(width(line.left(line.lastIndexOf(u'.'))), point);
+                QCOMPARE(width(line), width(lines[1]));
+            }
+        }
+        QCOMPARE(listing.horizontalScrollBar()->maximum(), 0);
+    }
+
+    void screenshot() {
+        DiagramWindow shown(*FindDiagram("TForm16"), *model_);
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        shown.resize(1120, 560);
+        QTRY_COMPARE(shown.chart()->width(), 1120 - 28 - 185);
+        shown.Button1Click();
+        SendMouse(shown.chart(), QEvent::MouseMove, OverStation(*shown.chart(), *model_, 250));
+        QVERIFY(shown.tools().readout().IsShown());
+        QVERIFY(SaveScreenshot(shown, "diagram_resized_readout.png"));
+    }
+};
+
+QTEST_MAIN(TestChartInteraction)
+#include "test_chart_interaction.moc"

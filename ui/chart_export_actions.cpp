@@ -1,0 +1,70 @@
+#include "ui/chart_export_actions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QMenu>
+#include <qcustomplot.h>
+
+#include "ui/error_box.h"
+#include "ui/png_size_dialog.h"
+
+ChartExporter::ChartExporter(QWidget& window, QCustomPlot& chart, QString folderKey, ChartExportSource source)
+    : QObject(&window), window_(window), chart_(chart), folderKey_(std::move(folderKey)), source_(std::move(source)) {
+    menu_ = new QMenu(&chart);
+    menu_->setObjectName(QStringLiteral("ChartMenu"));
+
+    // The actions belong to the window too, so that their keys work wherever
+    // the focus is in it (a text box keeps its own Ctrl+C).
+    QAction* save = menu_->addAction(QStringLiteral("Сохранить…"), this, &ChartExporter::Save);
+    save->setObjectName(QStringLiteral("SaveAction"));
+    save->setShortcut(QKeySequence::Save);
+    window.addAction(save);
+
+    QAction* png = menu_->addAction(QStringLiteral("Сохранить рисунок PNG заданного размера…"), this,
+                                    &ChartExporter::SavePngOfSize);
+    png->setObjectName(QStringLiteral("SavePngAction"));
+
+    if (source_.clipboardText) {
+        copy_ = menu_->addAction(QStringLiteral("Копировать"), this, &ChartExporter::Copy);
+        copy_->setObjectName(QStringLiteral("CopyAction"));
+        copy_->setShortcut(QKeySequence::Copy);
+        window.addAction(copy_);
+        connect(menu_, &QMenu::aboutToShow, this, [this] { copy_->setEnabled(HasNumbers()); });
+    }
+
+    chart.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&chart, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { menu_->popup(chart_.mapToGlobal(pos)); });
+}
+
+QString ChartExporter::Save() {
+    const std::function<QByteArray()> csv = HasNumbers() ? source_.csv : nullptr;
+    return AskAndExportChart(&window_, chart_, folderKey_, source_.fileName(), source_.title(), csv,
+                             source_.prepare);
+}
+
+QString ChartExporter::SavePngOfSize() {
+    // The suggested size is that of the picture "Сохранить…" writes.
+    QSize suggested;
+    RunAction([&] {
+        suggested = source_.prepare ? source_.prepare(chart_).size : QSize();
+        if (suggested.isEmpty()) suggested = chart_.size();
+        suggested *= 2;
+    });
+    PngSizeDialog sizeDialog(suggested, &window_);
+    if (sizeDialog.exec() != QDialog::Accepted) return {};
+    const QSize pixels = sizeDialog.PictureSize();
+
+    QString path = AskExportPath(&window_, folderKey_, source_.fileName(), QStringLiteral("PNG (*.png)"), nullptr);
+    if (path.isEmpty()) return {};
+    if (QFileInfo(path).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) != 0)
+        path += QStringLiteral(".png");
+    return RunAction([&] { SaveChartPng(chart_, path, pixels, source_.prepare); }) ? path : QString();
+}
+
+bool ChartExporter::Copy() {
+    if (!HasNumbers()) return false;
+    return RunAction([this] { QApplication::clipboard()->setText(source_.clipboardText()); });
+}
