@@ -39,10 +39,23 @@ ChartExporter::ChartExporter(QWidget& window, QCustomPlot& chart, QString folder
             [this](const QPoint& pos) { menu_->popup(chart_.mapToGlobal(pos)); });
 }
 
-QString ChartExporter::Save() {
+void ChartExporter::Write(const QString& path, ExportFormat format, QSize pixels) const {
+    if (format == ExportFormat::Png) return SaveChartPng(chart_, path, pixels, source_.prepare);
     const std::function<QByteArray()> csv = HasNumbers() ? source_.csv : nullptr;
-    return AskAndExportChart(&window_, chart_, folderKey_, source_.fileName(), source_.title(), csv,
-                             source_.prepare);
+    ExportChart(chart_, path, format, source_.title(), csv, source_.prepare);
+}
+
+QString ChartExporter::ClipboardText() const {
+    return HasNumbers() && source_.clipboardText ? source_.clipboardText() : QString();
+}
+
+QString ChartExporter::Save() {
+    QString selectedFilter;
+    QString path = AskExportPath(&window_, folderKey_, source_.fileName(),
+                                 ExportFilters(HasNumbers() && source_.csv), &selectedFilter);
+    if (path.isEmpty()) return {};
+    const ExportFormat format = ExportFormatOf(path, selectedFilter);
+    return RunAction([&] { Write(path, format); }) ? path : QString();
 }
 
 QString ChartExporter::SavePngOfSize() {
@@ -61,10 +74,10 @@ QString ChartExporter::SavePngOfSize() {
     if (path.isEmpty()) return {};
     if (QFileInfo(path).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) != 0)
         path += QStringLiteral(".png");
-    return RunAction([&] { SaveChartPng(chart_, path, pixels, source_.prepare); }) ? path : QString();
+    return RunAction([&] { Write(path, ExportFormat::Png, pixels); }) ? path : QString();
 }
 
 bool ChartExporter::Copy() {
-    if (!HasNumbers()) return false;
-    return RunAction([this] { QApplication::clipboard()->setText(source_.clipboardText()); });
+    if (!HasNumbers() || !source_.clipboardText) return false;
+    return RunAction([this] { QApplication::clipboard()->setText(ClipboardText()); });
 }

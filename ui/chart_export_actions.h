@@ -36,6 +36,12 @@ public:
     // The chart's context menu; a window may add its own actions to it.
     QMenu& Menu() const { return *menu_; }
 
+    // Writes the chart, or its numbers, to `path` as "Сохранить…" does; a PNG
+    // `pixels` large, or twice the chart's size. Throws ExportFailure.
+    void Write(const QString& path, ExportFormat format, QSize pixels = QSize()) const;
+    // The text "Копировать" puts on the clipboard; empty without numbers.
+    QString ClipboardText() const;
+
 public slots:
     // Each returns what it wrote: the path, or an empty string when cancelled
     // or failed.

@@ -1,18 +1,24 @@
 #include "ui/wing_layout_window.h"
 
+#include <QBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <qcustomplot.h>
 
 #include "compute/wing_layout.h"
 #include "ui/chart.h"
+#include "ui/chart_export_actions.h"
 #include "ui/chart_printing.h"
 #include "ui/chart_style.h"
 #include "ui/error_box.h"
+#include "ui/layout_key.h"
 
 namespace {
 
@@ -29,6 +35,18 @@ const QColor Red(255, 0, 0);
 const QColor Blue(0, 0, 255);
 const QColor Purple(128, 0, 128);
 const QColor Black(0, 0, 0);
+
+// The window at its first showing, 799 by 554 pixels: the chart 793 by 441 at
+// the top, the legend's rows under it, the buttons at the bottom.
+constexpr QSize ChartSize(793, 441);
+constexpr QPoint AxisCaptionAt(720, 56);  // "Zусл", in the chart's pixels
+constexpr int HeadingHeight = 19;
+constexpr int LegendLineHeight = 15;
+constexpr int ButtonHeight = 27;
+constexpr int ButtonWidth = 100;
+constexpr QMargins WindowMargins(3, 0, 3, 9);
+// Below this the drawing's lines run into each other.
+constexpr QSize SmallestChart(400, 200);
 
 SeriesLook LookOf(int number) {
     switch (number) {
@@ -94,11 +112,10 @@ WingLayoutWindow::WingLayoutWindow(const WingModel& model, QWidget* parent)
         move(available.center() - QPoint(799 / 2, 554 / 2));
     }
 
-    // Placed by coordinates, not by a layout: the layout print sets the
-    // chart's height, and the chart keeps it afterwards.
     chart_ = new Chart(this);
     chart_->setObjectName(QStringLiteral("Chart1"));
-    chart_->setGeometry(3, 0, 793, 441);
+    chart_->resize(ChartSize);
+    chart_->setMinimumSize(SmallestChart);
     SetUpChart();
 
     // The legend lines are long; a narrow face keeps each on one line within
@@ -106,39 +123,87 @@ WingLayoutWindow::WingLayoutWindow(const WingModel& model, QWidget* parent)
     QFont legendFont(QStringLiteral("DejaVu Sans Condensed"));
     legendFont.setStyleHint(QFont::SansSerif);
     legendFont.setPixelSize(11);
-    auto addLabel = [&](const char* name, const QString& text, int x, int y) {
+    auto addLabel = [&](const char* name, const QString& text, int height) {
         auto* label = new QLabel(text, this);
         label->setObjectName(QString::fromLatin1(name));
         label->setFont(legendFont);
-        label->adjustSize();
-        label->move(x, y);
+        label->setFixedHeight(height);
         return label;
     };
-    QLabel* heading = addLabel("Label2", QStringLiteral("Обозначения:"), 0, 446);
+    QLabel* heading = addLabel("Label2", QStringLiteral("Обозначения:"), HeadingHeight);
     QFont headingFont = legendFont;
     headingFont.setPixelSize(13);
     headingFont.setBold(true);
     heading->setFont(headingFont);
-    heading->adjustSize();
-    heading->move((799 - heading->width()) / 2, 446);
-    addLabel("Label3", QStringLiteral("Желтая пунктирная линия - линия центров тяжести топлива;  Зеленая - линия четвертей хорд;  Красная - линия центров давления;  Синяя - линия      "), 4, 465);
-    addLabel("Label4", QStringLiteral("центров жесткости;  Бордовая - линия центров тяжести.    Черными точками обозначены центры тяжести агрегатов.   Топливные баки обозна-"), 4, 480);
-    QLabel* fifth = addLabel("Label5", QStringLiteral("чены бордовыми линиями."), 4, 495);
-    addLabel("Label6", QStringLiteral("Черные пунктирные линиии - оси лонжеронов, которые являются  стенками баков."), 4 + fifth->width() + 12, 495);
+    heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QLabel* third = addLabel("Label3", QStringLiteral("Желтая пунктирная линия - линия центров тяжести топлива;  Зеленая - линия четвертей хорд;  Красная - линия центров давления;  Синяя - линия      "), LegendLineHeight);
+    QLabel* fourth = addLabel("Label4", QStringLiteral("центров жесткости;  Бордовая - линия центров тяжести.    Черными точками обозначены центры тяжести агрегатов.   Топливные баки обозна-"), LegendLineHeight);
+    QLabel* fifth = addLabel("Label5", QStringLiteral("чены бордовыми линиями."), LegendLineHeight);
+    QLabel* sixth = addLabel("Label6", QStringLiteral("Черные пунктирные линиии - оси лонжеронов, которые являются  стенками баков."), LegendLineHeight);
 
-    auto* print = new QPushButton(QStringLiteral("Печать"), this);
-    print->setObjectName(QStringLiteral("Button1"));
-    print->setGeometry(250, 518, 100, 27);
-    print->setAutoDefault(false);
+    auto addButton = [&](const QString& caption, const char* name) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setMinimumWidth(ButtonWidth);
+        button->setFixedHeight(ButtonHeight);
+        button->setAutoDefault(false);
+        return button;
+    };
+    QPushButton* print = addButton(QStringLiteral("Печать"), "Button1");
+    print->setShortcut(QKeySequence::Print);
+    print->setToolTip(QStringLiteral("Печать (Ctrl+P)"));
     connect(print, &QPushButton::clicked, this, &WingLayoutWindow::Button1Click);
-
-    auto* close = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
-                                  QStringLiteral("&Close"), this);
-    close->setObjectName(QStringLiteral("BitBtn1"));
-    close->setGeometry(450, 518, 100, 27);
-    close->setAutoDefault(false);
+    QPushButton* save = addButton(QStringLiteral("Сохранить…"), "Button2");
+    save->setToolTip(QStringLiteral("Сохранить компоновку с обозначениями в файл PDF, SVG или PNG (Ctrl+S)"));
+    QPushButton* close = addButton(QStringLiteral("&Close"), "BitBtn1");
+    close->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     // Closing only hides the window; it keeps its drawing.
     connect(close, &QPushButton::clicked, this, &QDialog::close);
+
+    // The chart takes the extra room; the legend and the buttons stay under
+    // it. When a print has fixed the chart's height, the room goes between
+    // the chart and the legend.
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(WindowMargins);
+    column->setSpacing(0);
+    column->addWidget(chart_, 1);
+    column->addStretch(0);
+    column->addSpacing(5);
+    column->addWidget(heading);
+    auto* legend = new QVBoxLayout;
+    legend->setContentsMargins(1, 0, 0, 0);
+    legend->setSpacing(0);
+    legend->addWidget(third);
+    legend->addWidget(fourth);
+    auto* lastLine = new QHBoxLayout;
+    lastLine->setSpacing(12);
+    lastLine->addWidget(fifth);
+    lastLine->addWidget(sixth);
+    lastLine->addStretch(1);
+    legend->addLayout(lastLine);
+    column->addLayout(legend);
+    column->addSpacing(8);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(100);
+    buttons->addStretch(1);
+    buttons->addWidget(print);
+    buttons->addWidget(save);
+    buttons->addWidget(close);
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+
+    // Exported, the layout carries its key under the drawing: the chart is
+    // laid out that much higher, so that the drawing keeps its height.
+    ChartExportSource source;
+    source.title = [] { return QStringLiteral("Компоновка крыла"); };
+    source.fileName = source.title;
+    source.prepare = [](QCustomPlot& chart) {
+        auto key = std::make_shared<ScopedLayoutKey>(chart);
+        const QSize size(chart.width(), chart.height() + key->height());
+        return PreparedDrawing{key, size};
+    };
+    exporter_ = new ChartExporter(*this, *chart_, QStringLiteral("layout-exports"), std::move(source));
+    connect(save, &QPushButton::clicked, exporter_, &ChartExporter::Save);
 }
 
 void WingLayoutWindow::SetUpChart() {
@@ -179,13 +244,36 @@ void WingLayoutWindow::SetUpChart() {
     arrow_->setHead(QCPLineEnding(QCPLineEnding::esSpikeArrow, 8, 8));
     arrow_->setVisible(false);
 
-    auto* caption = new QCPItemText(&chart);
-    caption->setObjectName(QStringLiteral("Label1"));
-    caption->position->setType(QCPItemPosition::ptAbsolute);
-    caption->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
-    caption->position->setCoords(720, 56);
-    caption->setClipToAxisRect(false);
-    caption->setText(QStringLiteral("Zусл"));
+    axisCaption_ = new QCPItemText(&chart);
+    axisCaption_->setObjectName(QStringLiteral("Label1"));
+    axisCaption_->position->setType(QCPItemPosition::ptAbsolute);
+    axisCaption_->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
+    axisCaption_->position->setCoords(AxisCaptionAt);
+    axisCaption_->setClipToAxisRect(false);
+    axisCaption_->setText(QStringLiteral("Zусл"));
+    // The caption stays near the arrow's head when the chart is wider or
+    // narrower than at first: its place keeps its share of the width.
+    chart.installEventFilter(this);
+}
+
+bool WingLayoutWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == chart_ && event->type() == QEvent::Resize) {
+        const double share = static_cast<double>(AxisCaptionAt.x()) / ChartSize.width();
+        axisCaption_->position->setCoords(std::round(share * chart_->width()), AxisCaptionAt.y());
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void WingLayoutWindow::resizeEvent(QResizeEvent* event) {
+    // A print fixes the chart's height, and the chart keeps it; once the
+    // window itself is made larger or smaller, the chart takes its room
+    // again.
+    if (!printing_ && chart_->minimumHeight() == chart_->maximumHeight() && event->oldSize().isValid() &&
+        event->oldSize() != event->size()) {
+        chart_->setMinimumHeight(SmallestChart.height());
+        chart_->setMaximumHeight(QWIDGETSIZE_MAX);
+    }
+    QDialog::resizeEvent(event);
 }
 
 QCPCurve* WingLayoutWindow::series(int number) const {
@@ -245,5 +333,7 @@ void WingLayoutWindow::FitVerticalAxis() {
 }
 
 void WingLayoutWindow::Button1Click() {
+    printing_ = true;
     RunAction([this] { PrintWingLayoutChart(*chart_); });
+    printing_ = false;
 }

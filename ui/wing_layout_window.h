@@ -7,9 +7,11 @@
 
 #include "model/wing_model.h"
 
+class ChartExporter;
 class QCustomPlot;
 class QCPCurve;
 class QCPItemLine;
+class QCPItemText;
 struct WingLayout;
 
 class WingLayoutWindow : public QDialog {
@@ -27,9 +29,15 @@ public:
     QCPCurve* series(int number) const;
     // Series21, the reference-axis arrow; hidden until a build draws it.
     QCPItemLine* arrow() const { return arrow_; }
+    // The export of the drawing with its key.
+    ChartExporter& exporter() const { return *exporter_; }
 
 public slots:
     void Button1Click();  // "Печать"
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void SetUpChart();
@@ -40,4 +48,7 @@ private:
     QCustomPlot* chart_ = nullptr;
     std::array<QCPCurve*, 24> series_{};  // index = series number; 0 and 21 unused
     QCPItemLine* arrow_ = nullptr;
+    QCPItemText* axisCaption_ = nullptr;  // Label1, "Zусл"
+    ChartExporter* exporter_ = nullptr;
+    bool printing_ = false;
 };
