@@ -1,6 +1,7 @@
 #pragma once
 // A modal window that appears centred on the screen each time it is shown,
-// at least at its design size and larger when its texts need the room.
+// at least at its design size and larger when its texts need the room, but
+// never larger than the screen's free area.
 
 #include <QDialog>
 
@@ -13,5 +14,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 };
 
-// Moves a top-level window to the middle of its screen's free area.
+// Moves a top-level window to the middle of its screen's free area, made
+// smaller first when it does not fit there.
 void CenterOnScreen(QWidget& window);
+
+// Makes a top-level window no larger than its screen's free area, down to
+// its minimum size, and moves it as little as needed to lie inside it.
+void KeepOnScreen(QWidget& window);

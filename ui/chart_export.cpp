@@ -124,14 +124,17 @@ QByteArray ChartSvgBytes(QCustomPlot& chart, const QString& title, const Prepare
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setResolution(ChartDpi);
-    svg.setSize(drawing.size);
-    svg.setViewBox(QRect(QPoint(0, 0), drawing.size));
-    svg.setTitle(title);
-    svg.setDescription(QStringLiteral("wing-loads"));
-    if (!DrawVectors(chart, svg, drawing.size)) FailToDraw(QStringLiteral("рисунок SVG"));
+    {
+        // The generator completes the document when it goes.
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setResolution(ChartDpi);
+        svg.setSize(drawing.size);
+        svg.setViewBox(QRect(QPoint(0, 0), drawing.size));
+        svg.setTitle(title);
+        svg.setDescription(QStringLiteral("wing-loads"));
+        if (!DrawVectors(chart, svg, drawing.size)) FailToDraw(QStringLiteral("рисунок SVG"));
+    }
     return bytes;
 }
 

@@ -2,8 +2,11 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPalette>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 #include "compute/lift_balance.h"
 #include "input/data_file.h"
@@ -14,24 +17,35 @@
 #include "ui/menu_button.h"
 #include "ui/report_document.h"
 #include "ui/report_file_dialog.h"
+#include "ui/summary_window.h"
 #include "ui/wing_layout_window.h"
 
 namespace {
 
-// Three columns of buttons; rows 56 px apart, the diagram buttons 49 px high.
-constexpr int ColumnLeft[3] = {16, 264, 512};
-constexpr int ColumnWidth = 236;
-constexpr int Top = 16;
-constexpr int RowPitch = 56;
-constexpr int ButtonHeight = 49;
-// The lift balance line, under the ninth row of buttons.
-constexpr int LineTop = Top + 8 * RowPitch + ButtonHeight + 14;
+// At the design size of 764 by 562 pixels: three columns of buttons 236
+// pixels wide and 12 apart, rows of 49 pixels 7 apart (56 from row to row),
+// 16 pixels from the edges; the lift balance line 14 pixels under the ninth
+// row. Made larger, the buttons grow; made smaller, down to buttons that
+// still hold a caption of two lines, beyond which the contents scroll.
+constexpr QSize DesignSize(764, 562);
+constexpr int Edge = 16;
+constexpr int ColumnGap = 12;
+constexpr int RowGap = 7;
+constexpr int LineGap = 14;
 constexpr int LineHeight = 24;
+constexpr int BottomEdge = 11;
+constexpr QSize SmallestButton(150, 36);
+constexpr QSize BackButton(120, 33);
 const QColor WarningColour(192, 0, 0);
 
-QRect CellRect(int column, int row, int rows = 1) {
-    return QRect(ColumnLeft[column - 1], Top + (row - 1) * RowPitch, ColumnWidth,
-                 (rows - 1) * RowPitch + ButtonHeight);
+// A button that takes its share of its column and row.
+MenuButton* CellButton(const QString& caption, const char* name, QWidget* parent) {
+    auto* button = new MenuButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    button->setMinimumSize(SmallestButton);
+    button->setAutoDefault(false);
+    return button;
 }
 
 // The report of the computation in the model: its inputs were saved to the
@@ -48,61 +62,83 @@ DiagramMenu::DiagramMenu(const WingModel& model, QWidget* parent, std::function<
     : CenteredDialog(parent), model_(model), showCases_(std::move(showCases)) {
     setObjectName(QStringLiteral("TForm4"));
     setWindowTitle(QStringLiteral("Эпюры нагрузок"));
-    setFixedSize(764, 562);
+    resize(DesignSize);
 
-    // One button per row of the diagram table, placed at its column and row.
+    // The buttons and the line sit on a page that scrolls when the screen
+    // leaves the menu less room than they need.
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(ColumnGap);
+    grid->setVerticalSpacing(RowGap);
+    for (int column = 0; column < 3; ++column) grid->setColumnStretch(column, 1);
+    for (int row = 0; row < 9; ++row) grid->setRowStretch(row, 1);
+
+    // One button per row of the diagram table, at its column and row.
     for (int row = 0; row < DiagramCount; ++row) {
         const Diagram& diagram = Diagrams[static_cast<std::size_t>(row)];
-        auto* button = new MenuButton(QString::fromUtf8(diagram.menuCaption), this);
-        button->setObjectName(QString::fromLatin1(diagram.menuButton));
-        button->setGeometry(CellRect(diagram.menuColumn, diagram.menuRow));
-        button->setAutoDefault(false);
+        MenuButton* button = CellButton(QString::fromUtf8(diagram.menuCaption), diagram.menuButton, page);
+        grid->addWidget(button, diagram.menuRow - 1, diagram.menuColumn - 1);
         connect(button, &QPushButton::clicked, this, [this, row] { ShowDiagram(row); });
     }
 
-    auto* layout = new MenuButton(QStringLiteral("Компоновка крыла"), this);
-    layout->setObjectName(QStringLiteral("Button22"));
-    layout->setGeometry(CellRect(3, 3, 2));
-    layout->setAutoDefault(false);
+    // Column 3: the layout over rows 3 and 4, the load cases in row 5, the
+    // report in rows 6 and 7 (both wait for the first computation), the
+    // summary in row 8, "< Назад" in row 9.
+    MenuButton* layout = CellButton(QStringLiteral("Компоновка крыла"), "Button22", page);
     QFont layoutFont = layout->font();
     layoutFont.setBold(true);
     layout->setFont(layoutFont);
+    grid->addWidget(layout, 2, 2, 2, 1);
     connect(layout, &QPushButton::clicked, this, &DiagramMenu::Button22Click);
 
-    auto* cases = new MenuButton(QStringLiteral("Расчетные случаи"), this);
-    cases->setObjectName(QStringLiteral("CasesButton"));
-    cases->setGeometry(CellRect(3, 5));
-    cases->setAutoDefault(false);
+    MenuButton* cases = CellButton(QStringLiteral("Расчетные случаи"), "CasesButton", page);
+    grid->addWidget(cases, 4, 2);
     connect(cases, &QPushButton::clicked, this, &DiagramMenu::CasesClick);
 
-    auto* back = new MenuButton(QStringLiteral("< Назад"), this);
+    report_ = CellButton(QStringLiteral("Отчёт…"), "Button23", page);
+    grid->addWidget(report_, 5, 2);
+    printReport_ = CellButton(QStringLiteral("Печать отчёта"), "Button24", page);
+    grid->addWidget(printReport_, 6, 2);
+    for (QPushButton* button : {report_, printReport_}) button->setEnabled(false);
+    connect(report_, &QPushButton::clicked, this, &DiagramMenu::Button23Click);
+    connect(printReport_, &QPushButton::clicked, this, &DiagramMenu::Button24Click);
+
+    MenuButton* summary = CellButton(QStringLiteral("Сводные эпюры"), "SummaryButton", page);
+    summary->setToolTip(QStringLiteral("Вклады аэродинамических сил, веса крыла, топлива и агрегатов "
+                                       "в результирующие перерезывающую силу и момент на одном графике"));
+    grid->addWidget(summary, 7, 2);
+    connect(summary, &QPushButton::clicked, this, &DiagramMenu::ShowSummary);
+
+    auto* back = new MenuButton(QStringLiteral("< Назад"), page);
     back->setObjectName(QStringLiteral("Button21"));
-    back->setGeometry(ColumnLeft[2] + (ColumnWidth - 120) / 2, Top + 8 * RowPitch + 8, 120, 33);
+    back->setFixedSize(BackButton);
     back->setAutoDefault(false);
     QPalette backPalette = back->palette();
     backPalette.setColor(QPalette::ButtonText, QColor(0, 128, 0));
     back->setPalette(backPalette);
+    grid->addWidget(back, 8, 2, Qt::AlignCenter);
     connect(back, &QPushButton::clicked, this, &DiagramMenu::Button21Click);
 
-    // The report, in the free cells of the third column under the layout; both
-    // wait for the first computation.
-    report_ = new MenuButton(QStringLiteral("Отчёт…"), this);
-    report_->setObjectName(QStringLiteral("Button23"));
-    report_->setGeometry(CellRect(3, 6));
-    printReport_ = new MenuButton(QStringLiteral("Печать отчёта"), this);
-    printReport_->setObjectName(QStringLiteral("Button24"));
-    printReport_->setGeometry(CellRect(3, 7));
-    for (QPushButton* button : {report_, printReport_}) {
-        button->setAutoDefault(false);
-        button->setEnabled(false);
-    }
-    connect(report_, &QPushButton::clicked, this, &DiagramMenu::Button23Click);
-    connect(printReport_, &QPushButton::clicked, this, &DiagramMenu::Button24Click);
-
-    liftBalance_ = new QLabel(this);
+    liftBalance_ = new QLabel(page);
     liftBalance_->setObjectName(QStringLiteral("Label1"));
     liftBalance_->setTextFormat(Qt::PlainText);
-    liftBalance_->setGeometry(ColumnLeft[0], LineTop, ColumnLeft[2] + ColumnWidth - ColumnLeft[0], LineHeight);
+    liftBalance_->setFixedHeight(LineHeight);
+
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(Edge, Edge, Edge, BottomEdge);
+    column->setSpacing(0);
+    column->addLayout(grid, 1);
+    column->addSpacing(LineGap);
+    column->addWidget(liftBalance_);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("MenuPage"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(page);
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(scroll);
 }
 
 void DiagramMenu::showEvent(QShowEvent* event) {
@@ -160,4 +196,9 @@ void DiagramMenu::CasesClick() {
     if (showCases_) return showCases_();
     if (!cases_) cases_ = new CasesWindow(model_, this);
     cases_->exec();
+}
+
+void DiagramMenu::ShowSummary() {
+    if (!summary_) summary_ = new SummaryWindow(model_, this);
+    summary_->exec();
 }

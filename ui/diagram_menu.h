@@ -1,8 +1,9 @@
 #pragma once
 // The diagram menu TForm4: twenty buttons that open the diagram windows, one
-// that builds and opens the wing layout, one that opens the load cases,
-// "< Назад", and the calculation report to a file ("Отчёт…") or the printer
-// ("Печать отчёта"), available once a computation has run; under them the lift
+// that builds and opens the wing layout, "< Назад", and in the free cells of
+// the third column the load cases, the calculation report to a file
+// ("Отчёт…") or the printer ("Печать отчёта"), available once a computation
+// has run, and "Сводные эпюры"; under them the lift
 // balance line (Label1), refreshed from the model at every showing and
 // marked when the lift departs from n*f*G/2 by more than 1 %. exec() returns
 // Accepted when the menu was left with "< Назад" (the input dialogs under it
@@ -17,6 +18,7 @@
 class DiagramWindow;
 class QLabel;
 class QPushButton;
+class SummaryWindow;
 class WingLayoutWindow;
 class CasesWindow;
 
@@ -40,6 +42,7 @@ public slots:
     // A computation has filled the model: the report can be made.
     void EnableReport();
     void CasesClick();     // "Расчетные случаи"
+    void ShowSummary();    // "Сводные эпюры"
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -55,4 +58,5 @@ private:
     QPushButton* printReport_ = nullptr;
     std::function<void()> showCases_;
     CasesWindow* cases_ = nullptr;
+    SummaryWindow* summary_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,7 @@
 #include <qcustomplot.h>
 
 #include "compute/wing_layout.h"
+#include "ui/centered_dialog.h"
 #include "ui/chart.h"
 #include "ui/chart_export_actions.h"
 #include "ui/chart_printing.h"
@@ -128,6 +130,10 @@ WingLayoutWindow::WingLayoutWindow(const WingModel& model, QWidget* parent)
         label->setObjectName(QString::fromLatin1(name));
         label->setFont(legendFont);
         label->setFixedHeight(height);
+        // On a screen narrower than the legend's lines the window may be
+        // narrower too; the lines are then cut at its edge.
+        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        label->setMinimumWidth(0);
         return label;
     };
     QLabel* heading = addLabel("Label2", QStringLiteral("Обозначения:"), HeadingHeight);
@@ -262,6 +268,11 @@ bool WingLayoutWindow::eventFilter(QObject* watched, QEvent* event) {
         axisCaption_->position->setCoords(std::round(share * chart_->width()), AxisCaptionAt.y());
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void WingLayoutWindow::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) KeepOnScreen(*this);
+    QDialog::showEvent(event);
 }
 
 void WingLayoutWindow::resizeEvent(QResizeEvent* event) {

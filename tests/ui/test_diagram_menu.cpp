@@ -17,6 +17,8 @@
 
 namespace {
 
+QRect InMenu(QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+
 bool SaveScreenshot(QWidget& window, const char* name) {
     const QString screenshots = qEnvironmentVariable("WINGLOADS_SCREENSHOT_DIR");
     return screenshots.isEmpty() || window.grab().save(QDir(screenshots).filePath(QString::fromLatin1(name)));
@@ -29,6 +31,7 @@ class TestDiagramMenu : public QObject {
 
 private slots:
     void liftBalanceLineFollowsTheModel();
+    void buttonsKeepTheirPlacesAndGrow();
 };
 
 void TestDiagramMenu::liftBalanceLineFollowsTheModel() {
@@ -55,10 +58,10 @@ void TestDiagramMenu::liftBalanceLineFollowsTheModel() {
     // Under every button, inside the menu, whose size stays as designed, and shown whole.
     QCOMPARE(menu.size(), QSize(764, 562));
     const auto buttons = menu.findChildren<QPushButton*>();
-    QCOMPARE(buttons.size(), 25);  // 22, "Отчёт…", "Печать отчёта" and the load cases
+    QCOMPARE(buttons.size(), 26);  // 22, the load cases, "Отчёт…", "Печать отчёта" and "Сводные эпюры"
     for (QPushButton* button : buttons)
-        QVERIFY2(button->geometry().bottom() < line->geometry().top(), qPrintable(button->objectName()));
-    QVERIFY(menu.rect().contains(line->geometry()));
+        QVERIFY2(InMenu(button).bottom() < InMenu(line).top(), qPrintable(button->objectName()));
+    QVERIFY(menu.rect().contains(InMenu(line)));
     QVERIFY(line->sizeHint().width() <= line->width());
     QVERIFY(line->sizeHint().height() <= line->height());
     QVERIFY(SaveScreenshot(menu, "TForm4-lift-balance.png"));
@@ -88,6 +91,41 @@ void TestDiagramMenu::liftBalanceLineFollowsTheModel() {
     QVERIFY(line->text().endsWith(QStringLiteral("(\u22120.42 %)")));
     QCOMPARE(line->palette().color(QPalette::WindowText), normal);
     QVERIFY(line->toolTip().isEmpty());
+}
+
+// At the design size every button stands where it always stood, the
+// summary's in the free eighth row of the third column; made larger, the
+// buttons grow with the menu and the line stays under them.
+void TestDiagramMenu::buttonsKeepTheirPlacesAndGrow() {
+    auto model = std::make_unique<WingModel>();
+    DiagramMenu menu(*model);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QCOMPARE(menu.size(), QSize(764, 562));
+    auto cell = [](int column, int row, int rows = 1) {
+        return QRect(16 + 248 * (column - 1), 16 + 56 * (row - 1), 236, 56 * (rows - 1) + 49);
+    };
+    auto button = [&](const char* name) { return menu.findChild<QPushButton*>(QString::fromLatin1(name)); };
+    for (const Diagram& diagram : Diagrams)
+        QCOMPARE(InMenu(button(diagram.menuButton)), cell(diagram.menuColumn, diagram.menuRow));
+    QCOMPARE(InMenu(button("Button22")), cell(3, 3, 2));
+    QCOMPARE(InMenu(button("CasesButton")), cell(3, 5));
+    QCOMPARE(InMenu(button("Button23")), cell(3, 6));
+    QCOMPARE(InMenu(button("Button24")), cell(3, 7));
+    QCOMPARE(InMenu(button("SummaryButton")), cell(3, 8));
+    QCOMPARE(InMenu(button("Button21")), QRect(570, 472, 120, 33));
+    QCOMPARE(button("SummaryButton")->text(), QStringLiteral("Сводные эпюры"));
+
+    menu.resize(1100, 800);
+    QTRY_VERIFY(button("Button1")->width() > 300);
+    QVERIFY(button("Button1")->height() > 60);
+    const QRect line = InMenu(menu.findChild<QLabel*>(QStringLiteral("Label1")));
+    QVERIFY(menu.rect().contains(line));
+    for (QPushButton* b : menu.findChildren<QPushButton*>()) {
+        QVERIFY2(InMenu(b).bottom() < line.top(), qPrintable(b->objectName()));
+        QVERIFY2(menu.rect().contains(InMenu(b)), qPrintable(b->objectName()));
+    }
+    QCOMPARE(button("Button21")->size(), QSize(120, 33));
 }
 
 QTEST_MAIN(TestDiagramMenu)

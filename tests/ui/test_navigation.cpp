@@ -125,9 +125,11 @@ void TestNavigation::defaultPathComputesAndGoesBack() {
         .Then("TForm1", [](QWidget& w) { Click(w, "BitBtn1"); })
         .Then("TForm2", [](QWidget& w) { Click(w, "Button1"); })
         .Then("TForm4", [&](QWidget& w) {
-            // 22 buttons of the menu, "Отчёт…", "Печать отчёта" and the load cases.
-            menuHadAllButtons = w.findChildren<QPushButton*>().size() == 25 &&
-                                w.findChild<QPushButton*>(QStringLiteral("CasesButton"));
+            // 22 buttons of the menu, the load cases, "Отчёт…", "Печать отчёта"
+            // and "Сводные эпюры".
+            menuHadAllButtons = w.findChildren<QPushButton*>().size() == 26 &&
+                                w.findChild<QPushButton*>(QStringLiteral("CasesButton")) &&
+                                w.findChild<QPushButton*>(QStringLiteral("SummaryButton"));
             reportAvailable = w.findChild<QPushButton*>("Button23")->isEnabled() &&
                               w.findChild<QPushButton*>("Button24")->isEnabled();
             Click(w, "Button21");

@@ -1,9 +1,11 @@
 // The wing layout window: which series a build fills for the tank and
 // component counts, the outline's point order, the spar axes through the
-// walls of tank 1, and the division faults of the spar axes.
+// walls of tank 1, the division faults of the spar axes, and the window laid
+// out at its first size and resized.
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <qcustomplot.h>
 
@@ -12,6 +14,7 @@
 #include "model/failure.h"
 #include "ui/error_box.h"
 #include "ui/layout_key.h"
+#include "ui/print_job.h"
 #include "ui/wing_layout_window.h"
 
 namespace {
@@ -317,6 +320,58 @@ private slots:
         m = defaults_;
         window.BuildWingLayout();
         QCOMPARE(Counts(window), ExpectedCounts(2, 1));
+    }
+
+    // At its first showing the window is laid out as always: the chart 793 by
+    // 441, the legend's lines and the buttons under it. Made larger, the
+    // chart takes the room and "Zусл" keeps its share of the chart's width. A
+    // print sets the chart's height, which it keeps, also at a second print,
+    // until the window is resized.
+    void resizingAndPrintHeight() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        PageSetup page;  // printable 4800 × 6800 device pixels, upright
+        page.paper = QPageSize(QSizeF(576, 816), QPageSize::Point, QStringLiteral("4800x6800"), QPageSize::ExactMatch);
+        page.unprintable = QMarginsF();
+        page.resolution = 600;
+        RedirectPrintingForTests(dir.filePath(QStringLiteral("layout.pdf")), page);
+
+        WingLayoutWindow window(defaults_);
+        window.BuildWingLayout();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCustomPlot& chart = *window.chart();
+        auto top = [&](const char* name) { return window.findChild<QWidget*>(QString::fromLatin1(name))->y(); };
+        // The test screen is 800 pixels wide: with its frame the window was
+        // made a little narrower to fit it. At its own size:
+        window.resize(799, 554);
+        QTRY_COMPARE(chart.width(), 793);
+        QCOMPARE(chart.geometry(), QRect(3, 0, 793, 441));
+        QCOMPARE(top("Label2"), 446);
+        QCOMPARE(top("Label3"), 465);
+        QCOMPARE(top("Label4"), 480);
+        QCOMPARE(top("Label5"), 495);
+        QCOMPARE(top("Label6"), 495);
+        for (const char* button : {"Button1", "Button2", "BitBtn1"}) QCOMPARE(top(button), 518);
+        auto* caption = chart.findChild<QCPItemText*>(QStringLiteral("Label1"));
+        QCOMPARE(caption->position->pixelPosition(), QPointF(720, 56));
+
+        window.resize(1100, 750);
+        QTRY_COMPARE(chart.size(), QSize(1094, 637));
+        QCOMPARE(top("Label2"), 642);
+        QCOMPARE(top("Button1"), 714);
+        QCOMPARE(caption->position->pixelPosition(), QPointF(993, 56));  // 720 × 1094 / 793
+
+        for (int press = 0; press < 2; ++press) {
+            QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+            QCOMPARE(chart.height(), 465);  // ((6800 × 0.3) × 1094) / 4800 = 464.95
+            QCOMPARE(window.size(), QSize(1100, 750));
+            QTest::qWait(20);
+            QCOMPARE(chart.height(), 465);
+        }
+        window.resize(1000, 700);
+        QTRY_COMPARE(chart.size(), QSize(994, 587));
+        RedirectPrintingForTests(QString());
     }
 };
 

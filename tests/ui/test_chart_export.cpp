@@ -1,0 +1,408 @@
+// The export of the diagram windows and the wing layout: PDF (one vector page
+// of the whole diagram, its title in the document information and its texts
+// searchable), SVG (a vector drawing with its title), PNG (twice the chart's
+// size, or the size asked for), CSV (all stations, reading back to the
+// model's doubles), the clipboard (the listing and all stations as
+// tab-separated rows); the save dialog in the folder used last; the layout
+// with its key; and failed writes: the error box names the file, nothing is
+// left half-written, an earlier file stays as it was.
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QImage>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+#include <memory>
+#include <qcustomplot.h>
+
+#include "compute/stages.h"
+#include "input/default_inputs.h"
+#include "model/diagram_table.h"
+#include "modal_script.h"
+#include "poppler_tools.h"
+#include "ui/chart_tools.h"
+#include "ui/diagram_window.h"
+#include "ui/error_box.h"
+#include "ui/layout_key.h"
+#include "ui/remembered_folder.h"
+#include "ui/wing_layout_window.h"
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The rows of a station table: header first, then the cells of each row.
+QList<QStringList> TableRows(const QString& text, QChar separator) {
+    QList<QStringList> rows;
+    for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts)) rows << line.split(separator);
+    return rows;
+}
+
+// Checks a station table against the model's StationZ and distribution,
+// every number read back to the very same double.
+void CheckStationTable(const QString& text, QChar separator, const WingModel& model, const Diagram& diagram,
+                       const QString& header) {
+    const QList<QStringList> rows = TableRows(text, separator);
+    QCOMPARE(rows.size(), StationCount + 1);
+    QCOMPARE(rows.front().join(separator), header);
+    const Distribution& values = diagram.values(model);
+    for (int k = 0; k < StationCount; ++k) {
+        const QStringList& cells = rows[k + 1];
+        QCOMPARE(cells.size(), 4);
+        QCOMPARE(cells[0].toInt(), k);
+        bool ok = false;
+        QCOMPARE(cells[1].toDouble(&ok), model.StationZ[k]);
+        QVERIFY(ok);
+        QVERIFY(qAbs(cells[2].toDouble() - model.StationZ[k] * model.Span / 2) < 1e-12);
+        QCOMPARE(cells[3].toDouble(&ok), values[k]);
+        QVERIFY(ok);
+    }
+}
+
+// Types a file name into the save dialog, as the user does.
+void TypeFileName(QWidget& dialog, const QString& name) {
+    if (auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) edit->setText(name);
+}
+
+struct FailureRecord {
+    QStringList texts;
+};
+
+}  // namespace
+
+class TestChartExport : public QObject {
+    Q_OBJECT
+    std::unique_ptr<WingModel> model_ = std::make_unique<WingModel>();
+    QTemporaryDir dir_;
+    std::shared_ptr<FailureRecord> failures_;
+
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+
+    // TForm3 built from the defaults and shown, zoomed into a part of the
+    // span with the read-out on: what is exported is still the whole diagram
+    // without the read-out.
+    std::unique_ptr<DiagramWindow> ZoomedAeroShear() {
+        auto window = std::make_unique<DiagramWindow>(*FindDiagram("TForm3"), *model_);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
+        window->Button1Click();
+        window->chart()->xAxis->setRange(0.42, 0.48);
+        window->chart()->replot();
+        window->tools().readout().ShowAt(0.45);
+        return window;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        SetDefaultInputs(*model_);
+        RunComputation(*model_);
+        // The remembered folders go to a settings file of the test's own.
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Path(QStringLiteral("settings")));
+    }
+    void init() {
+        failures_ = std::make_shared<FailureRecord>();
+        SetFailureSinkForTests([record = failures_](const QString& caption, const QString& text) {
+            record->texts << caption + QStringLiteral(": ") + text;
+        });
+    }
+    void cleanup() { SetFailureSinkForTests(nullptr); }
+
+    // One page the chart's size in points, its title in the document
+    // information, texts as text, no picture of the screen; the whole span
+    // axis although the screen shows a part of it.
+    void pdf() {
+        if (!poppler::Installed()) QSKIP("poppler-utils are not installed");
+        auto window = ZoomedAeroShear();
+        QVERIFY(window);
+        const QString pdf = Path(QStringLiteral("QA.pdf"));
+        window->tools().exporter().Write(pdf, ExportFormat::Pdf);
+
+        QCOMPARE(poppler::Info(pdf, QStringLiteral("Title")), QStringLiteral("Аэродинамическая перерезывающая сила"));
+        QCOMPARE(poppler::Info(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
+        const QSize chart = window->chart()->size();
+        QCOMPARE(poppler::Info(pdf, QStringLiteral("Page size")),
+                 QStringLiteral("%1 x %2 pts").arg(qRound(chart.width() * 0.75)).arg(qRound(chart.height() * 0.75)));
+        const QString text = poppler::Lines(pdf).join(u' ');
+        for (const char* expected : {"Аэродинамическая перерезывающая сила", "QA,Т", "0.1", "0.9"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("k 450")), qPrintable(text));  // no read-out
+        QCOMPARE(poppler::Images(pdf), 0);
+        // The screen keeps its view.
+        QCOMPARE(window->chart()->xAxis->range(), QCPRange(0.42, 0.48));
+        QVERIFY(window->tools().readout().IsShown());
+    }
+
+    // A vector drawing of the chart's size with its title; texts as text.
+    void svg() {
+        auto window = ZoomedAeroShear();
+        QVERIFY(window);
+        const QString svg = Path(QStringLiteral("QA.svg"));
+        window->tools().exporter().Write(svg, ExportFormat::Svg);
+
+        QXmlStreamReader xml(ReadAll(svg));
+        QString title, viewBox;
+        QStringList texts;
+        int images = 0, paths = 0;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+            const QStringView name = xml.name();
+            if (name == u"svg") viewBox = xml.attributes().value(QStringLiteral("viewBox")).toString();
+            else if (name == u"title") title = xml.readElementText();
+            else if (name == u"text") texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+            else if (name == u"image") ++images;
+            else if (name == u"path" || name == u"polyline") ++paths;
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        const QSize chart = window->chart()->size();
+        QCOMPARE(viewBox, QStringLiteral("0 0 %1 %2").arg(chart.width()).arg(chart.height()));
+        QCOMPARE(title, QStringLiteral("Аэродинамическая перерезывающая сила"));
+        // A text may come in pieces where its letters come from different faces.
+        QVERIFY2(texts.join(QString()).contains(QStringLiteral("QA,Т")) && texts.contains(QStringLiteral("0.9")),
+                 qPrintable(texts.join(u'|')));
+        QCOMPARE(images, 0);
+        QVERIFY(paths > 0);
+    }
+
+    // Twice the chart's size, or the size asked for; the whole diagram, the
+    // same picture with the read-out on the screen as without it.
+    void png() {
+        auto window = ZoomedAeroShear();
+        QVERIFY(window);
+        ChartExporter& exporter = window->tools().exporter();
+        const QString withReadout = Path(QStringLiteral("with.png"));
+        exporter.Write(withReadout, ExportFormat::Png);
+        const QImage image(withReadout);
+        QCOMPARE(image.size(), window->chart()->size() * 2);
+
+        window->tools().readout().Hide();
+        window->chart()->xAxis->setRange(0, 1);
+        const QString plain = Path(QStringLiteral("plain.png"));
+        exporter.Write(plain, ExportFormat::Png);
+        QCOMPARE(QImage(plain), image);
+
+        const QString sized = Path(QStringLiteral("sized.png"));
+        exporter.Write(sized, ExportFormat::Png, QSize(1500, 400));
+        QCOMPARE(QImage(sized).size(), QSize(1500, 400));
+    }
+
+    // All 1001 stations of the last build, with names and units, reading back
+    // bit for bit; a later computation does not change what the window writes.
+    void csv() {
+        WingModel model = *model_;
+        DiagramWindow window(*FindDiagram("TForm14"), model);
+        window.Button1Click();
+        const WingModel built = model;
+        model.ComponentMoment[0].fill(7.0);
+        const QString csv = Path(QStringLiteral("MG.csv"));
+        window.tools().exporter().Write(csv, ExportFormat::Csv);
+        CheckStationTable(QString::fromUtf8(ReadAll(csv)), u';', built, *FindDiagram("TForm14"),
+                          QStringLiteral("k;Z;Z, м;MG, Т*м"));
+    }
+
+    // "Копировать": the eleven listing lines, an empty line, then the table
+    // with tabs; nothing before the first build.
+    void clipboard() {
+        DiagramWindow window(*FindDiagram("TForm10"), *model_);
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        QVERIFY(!window.tools().exporter().Copy());
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+
+        window.Button1Click();
+        QVERIFY(window.tools().exporter().Copy());
+        const QString text = QApplication::clipboard()->text();
+        const QStringList lines = text.split(u'\n');
+        QCOMPARE(lines.mid(0, 11), window.listing()->toPlainText().split(u'\n'));
+        QCOMPARE(lines[11], QString());
+        CheckStationTable(lines.mid(12).join(u'\n'), u'\t', *model_, *FindDiagram("TForm10"),
+                          QStringLiteral("k\tZ\tZ, м\tQB, Т"));
+    }
+
+    // "Сохранить…" asks in the folder used last; the typed extension picks the
+    // format; cancelling writes nothing. The chart's menu offers the CSV and
+    // the clipboard only once the diagram is built.
+    void saveDialog() {
+        DiagramWindow window(*FindDiagram("TForm5"), *model_);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QMenu& menu = window.tools().exporter().Menu();
+        auto* copy = menu.findChild<QAction*>(QStringLiteral("CopyAction"));
+        QVERIFY(copy);
+        emit menu.aboutToShow();
+        QVERIFY(!copy->isEnabled());
+        window.Button1Click();
+        emit menu.aboutToShow();
+        QVERIFY(copy->isEnabled());
+
+        const QString folder = Path(QStringLiteral("chosen"));
+        QVERIFY(QDir().mkpath(folder));
+        QStringList filters;
+        ModalScript script;
+        script.Then("ExportDialog", [&](QWidget& w) {
+            auto& dialog = static_cast<QFileDialog&>(w);
+            filters = dialog.nameFilters();
+            TypeFileName(dialog, QDir(folder).filePath(QStringLiteral("момент.svg")));
+            static_cast<QDialog&>(dialog).accept();  // as the dialog's own button does
+        });
+        script.Start();
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Button3")), Qt::LeftButton);
+        QVERIFY2(script.Done(), qPrintable(script.Errors()));
+        QCOMPARE(filters, QStringList({"PDF (*.pdf)", "SVG (*.svg)", "PNG (*.png)", "CSV (*.csv)"}));
+        QVERIFY(ReadAll(QDir(folder).filePath(QStringLiteral("момент.svg"))).startsWith("<?xml"));
+        QCOMPARE(RememberedFolder(QStringLiteral("diagram-exports")), folder);
+
+        QString openedIn;
+        ModalScript again;
+        again.Then("ExportDialog", [&](QWidget& w) {
+            openedIn = static_cast<QFileDialog&>(w).directory().absolutePath();
+            static_cast<QFileDialog&>(w).reject();
+        });
+        again.Start();
+        QCOMPARE(window.tools().exporter().Save(), QString());
+        QVERIFY2(again.Done(), qPrintable(again.Errors()));
+        QCOMPARE(openedIn, folder);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("момент.svg")});
+        QVERIFY(failures_->texts.isEmpty());
+    }
+
+    // The picture of a size of the user's: first the size, then the file.
+    void pngOfChosenSize() {
+        DiagramWindow window(*FindDiagram("TForm5"), *model_);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.Button1Click();
+        const QString png = Path(QStringLiteral("user-sized.png"));
+        QSize suggested;
+        ModalScript script;
+        script
+            .Then("PngSizeDialog",
+                  [&](QWidget& w) {
+                      auto* width = w.findChild<QSpinBox*>(QStringLiteral("Width"));
+                      auto* height = w.findChild<QSpinBox*>(QStringLiteral("Height"));
+                      suggested = QSize(width->value(), height->value());
+                      width->setValue(1200);
+                      height->setValue(300);
+                      static_cast<QDialog&>(w).accept();
+                  })
+            .Then("ExportDialog", [&](QWidget& w) {
+                TypeFileName(w, QDir(dir_.path()).filePath(QStringLiteral("user-sized")));
+                static_cast<QDialog&>(w).accept();
+            });
+        script.Start();
+        QCOMPARE(window.tools().exporter().SavePngOfSize(), png);
+        QVERIFY2(script.Done(), qPrintable(script.Errors()));
+        QCOMPARE(suggested, window.chart()->size() * 2);
+        QCOMPARE(QImage(png).size(), QSize(1200, 300));
+    }
+
+    // The layout carries its key: the meaning of every line in the picture,
+    // under a drawing of the same height as on the screen; afterwards the
+    // chart is laid out as before.
+    void layoutWithKey() {
+        if (!poppler::Installed()) QSKIP("poppler-utils are not installed");
+        WingLayoutWindow window(*model_);
+        window.BuildWingLayout();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCustomPlot& chart = *window.chart();
+        const int rows = chart.plotLayout()->rowCount();
+        int keyHeight = 0;
+        {
+            const ScopedLayoutKey key(chart);
+            keyHeight = key.height();
+        }
+        QVERIFY(keyHeight > 30);
+
+        const QString pdf = Path(QStringLiteral("layout.pdf"));
+        window.exporter().Write(pdf, ExportFormat::Pdf);
+        QCOMPARE(poppler::Info(pdf, QStringLiteral("Title")), QStringLiteral("Компоновка крыла"));
+        const QString text = poppler::Lines(pdf).join(u' ');
+        for (const char* expected : {"КОМПОНОВКА КРЫЛА", "Обозначения:", "линия центров давления", "топливные баки",
+                                     "оси лонжеронов", "Zусл"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
+
+        const QString png = Path(QStringLiteral("layout.png"));
+        window.exporter().Write(png, ExportFormat::Png);
+        QCOMPARE(QImage(png).size(), QSize(chart.width(), chart.height() + keyHeight) * 2);
+        QCOMPARE(chart.plotLayout()->rowCount(), rows);
+
+        const QString svg = Path(QStringLiteral("layout.svg"));
+        window.exporter().Write(svg, ExportFormat::Svg);
+        QVERIFY(QString::fromUtf8(ReadAll(svg)).contains(QStringLiteral("Обозначения:")));
+        // No numbers to write for the layout.
+        QVERIFY_THROWS_EXCEPTION(ExportFailure, window.exporter().Write(Path(QStringLiteral("layout.csv")), ExportFormat::Csv));
+        QVERIFY(!QFile::exists(Path(QStringLiteral("layout.csv"))));
+    }
+
+    // A file that cannot be written: the one error box, a Russian message
+    // that names the file and why, and nothing left behind.
+    void failedWrite_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("no such folder") << "/no-such-folder-for-exports/QA.csv" << "нет папки «/no-such-folder-for-exports»";
+        QTest::newRow("folder refuses files") << "/sys/QA.csv" << "нет права записи в папку или в файл";
+        QTest::newRow("a folder of that name") << "" << "это папка";
+    }
+    void failedWrite() {
+        QFETCH(QString, path);
+        QFETCH(QString, why);
+        if (path.isEmpty()) {
+            path = Path(QStringLiteral("folder.csv"));
+            QVERIFY(QDir().mkpath(path));
+        }
+        DiagramWindow window(*FindDiagram("TForm3"), *model_);
+        window.Button1Click();
+        QVERIFY(!RunAction([&] { window.tools().exporter().Write(path, ExportFormat::Csv); }));
+        QCOMPARE(failures_->texts,
+                 QStringList{QStringLiteral("Расчет: Не удалось сохранить файл «%1»: %2.").arg(path, why)});
+        QVERIFY(!QFileInfo(path).isFile());
+    }
+
+    // A write that fails half-way (the process may write no more than 4 KB to
+    // a file, the CSV has some 60 KB): the earlier file stays as it was and
+    // no temporary file is left beside it.
+    void writeFailingHalfWayKeepsTheEarlierFile() {
+        const QString folder = Path(QStringLiteral("halfway"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString csv = QDir(folder).filePath(QStringLiteral("QA.csv"));
+        QFile earlier(csv);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier\n");
+        earlier.close();
+
+        DiagramWindow window(*FindDiagram("TForm3"), *model_);
+        window.Button1Click();
+        rlimit before{};
+        QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
+        const auto previousSignal = signal(SIGXFSZ, SIG_IGN);
+        rlimit small = before;
+        small.rlim_cur = 4096;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+        const bool written = RunAction([&] { window.tools().exporter().Write(csv, ExportFormat::Csv); });
+        setrlimit(RLIMIT_FSIZE, &before);
+        signal(SIGXFSZ, previousSignal);
+
+        QVERIFY(!written);
+        QCOMPARE(failures_->texts.size(), 1);
+        QVERIFY2(failures_->texts.front().startsWith(QStringLiteral("Расчет: Не удалось сохранить файл «%1»: ").arg(csv)),
+                 qPrintable(failures_->texts.front()));
+        QCOMPARE(ReadAll(csv), QByteArray("earlier\n"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("QA.csv")});
+    }
+};
+
+QTEST_MAIN(TestChartExport)
+#include "test_chart_export.moc"
