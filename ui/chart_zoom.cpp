@@ -39,6 +39,7 @@ HorizontalZoom::HorizontalZoom(QCustomPlot& chart, QCPRange full)
     chart.axisRect()->setRangeDrag(Qt::Horizontal);
     chart.axisRect()->setRangeZoom(Qt::Horizontal);
     chart.setFocusPolicy(Qt::StrongFocus);  // for the Home key
+    if (const auto fixed = chart.xAxis->ticker().dynamicCast<QCPAxisTickerFixed>()) fullTickStep_ = fixed->tickStep();
     chart.installEventFilter(this);
     // Home anywhere in the chart's window, unless the focus is in a text
     // that moves its cursor with it.
@@ -53,6 +54,7 @@ void HorizontalZoom::SetValueAxisFit(std::function<void(const QCPRange& keys)> f
 
 void HorizontalZoom::ShowAll() {
     chart_.xAxis->setRange(full_);
+    FitTickStep();
     FitValueAxis();
 }
 
@@ -88,8 +90,23 @@ void HorizontalZoom::KeepInside(const QCPRange& range) {
             kept -= kept.upper - full_.upper;
     }
     if (kept != range) chart_.xAxis->setRange(kept);
+    FitTickStep();
     FitValueAxis();
     adjusting_ = false;
+}
+
+void HorizontalZoom::FitTickStep() {
+    const auto fixed = chart_.xAxis->ticker().dynamicCast<QCPAxisTickerFixed>();
+    if (!fixed || fullTickStep_ <= 0) return;
+    // The full view's step, or the largest of its tenths, fifths and halves
+    // (and theirs) that leaves at least four labels in view.
+    constexpr double Shares[] = {1, 0.5, 0.2};
+    const double size = chart_.xAxis->range().size();
+    double step = fullTickStep_;
+    for (double decade = 1; step > size / 4 && decade > 1e-6; decade /= 10)
+        for (double share : Shares)
+            if ((step = fullTickStep_ * decade * share) <= size / 4) break;
+    fixed->setTickStep(IsZoomed() ? step : fullTickStep_);
 }
 
 bool HorizontalZoom::eventFilter(QObject* watched, QEvent* event) {

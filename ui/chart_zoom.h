@@ -1,8 +1,10 @@
 #pragma once
 // Zoom and pan on a chart's horizontal axis: the mouse wheel zooms, dragging
 // pans, never beyond the full range and never closer than a two-hundredth of
-// it; the vertical axis follows the data in view; a double-click or the Home
-// key shows the full range again.
+// it; the vertical axis follows the data in view; a horizontal axis labelled
+// at a fixed step gets a finer step while zoomed, so that at least four
+// labels stay in view; a double-click or the Home key shows the full range
+// again.
 
 #include <QObject>
 #include <functional>
@@ -50,10 +52,12 @@ protected:
 
 private:
     void KeepInside(const QCPRange& range);
+    void FitTickStep();
     void ShowAllAndRedraw();
 
     QCustomPlot& chart_;
     QCPRange full_;
+    double fullTickStep_ = 0;  // the fixed step of the full view; 0: none
     std::function<void(const QCPRange&)> fit_;
     bool adjusting_ = false;
 };
