@@ -1,0 +1,82 @@
+// One export of each format of a built diagram window (TForm3, shown at its
+// first size): PDF, SVG and PNG of the whole chart, CSV of its 1001
+// stations, and the clipboard text; each written whole through a temporary
+// file as "Сохранить…" writes it. The baseline is one press of "Построить"
+// with the window's repaint; the ratios are printed after the table.
+// Runs under the offscreen platform unless another one is set.
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "baseline_ratio.h"
+#include "compute/stages.h"
+#include "model/default_inputs.h"
+#include "ui/chart_tools.h"
+#include "ui/diagram_window.h"
+
+namespace {
+
+struct Fixture {
+    WingModel model;
+    std::unique_ptr<DiagramWindow> window;
+    QTemporaryDir dir;
+
+    Fixture() {
+        SetDefaultInputs(model);
+        RunComputation(model);
+        window = std::make_unique<DiagramWindow>(*FindDiagram("TForm3"), model);
+        window->show();
+        window->Button1Click();
+        QApplication::processEvents();
+    }
+};
+
+Fixture& Shared() {
+    static Fixture fixture;
+    return fixture;
+}
+
+void BM_Build(benchmark::State& state) {
+    DiagramWindow& window = *Shared().window;
+    for (auto _ : state) {
+        window.Button1Click();
+        window.repaint();
+    }
+}
+BENCHMARK(BM_Build)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Argument: the format (ExportFormat).
+void BM_Export(benchmark::State& state) {
+    static const char* const Names[] = {"pdf", "svg", "png", "csv"};
+    const auto format = static_cast<ExportFormat>(state.range(0));
+    Fixture& fixture = Shared();
+    const QString path = fixture.dir.filePath(QStringLiteral("QA.") + QString::fromLatin1(Names[state.range(0)]));
+    for (auto _ : state) fixture.window->tools().exporter().Write(path, format);
+    state.SetLabel(Names[state.range(0)]);
+}
+BENCHMARK(BM_Export)
+    ->Arg(static_cast<int>(ExportFormat::Pdf))
+    ->Arg(static_cast<int>(ExportFormat::Svg))
+    ->Arg(static_cast<int>(ExportFormat::Png))
+    ->Arg(static_cast<int>(ExportFormat::Csv))
+    ->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_ClipboardText(benchmark::State& state) {
+    ChartExporter& exporter = Shared().window->tools().exporter();
+    for (auto _ : state) benchmark::DoNotOptimize(exporter.ClipboardText());
+}
+BENCHMARK(BM_ClipboardText)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    BaselineRatioReporter reporter("BM_Build");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
