@@ -5,7 +5,8 @@
 // values; the keyboard builds, prints and closes; the listing's numbers stand
 // in columns within the narrow listings; and "Печать" prints the whole
 // diagram whatever part the screen shows. With WINGLOADS_SCREENSHOT_DIR set,
-// a resized window with its read-out is saved there.
+// diagram windows at their first size, a resized one with its read-out, and
+// the wing layout window and its exported picture are saved there.
 
 #include <QApplication>
 #include <QDir>
@@ -28,6 +29,7 @@
 #include "ui/diagram_window.h"
 #include "ui/error_box.h"
 #include "ui/print_job.h"
+#include "ui/wing_layout_window.h"
 
 Q_DECLARE_METATYPE(const Diagram*)
 
@@ -200,11 +202,16 @@ private slots:
 
         // Zooming in as far as the wheel goes leaves five stations in view;
         // zooming out as far as it goes, the whole span.
+        // The span axis keeps at least four labels in view at a finer step.
+        auto tickStep = [&] { return chart->xAxis->ticker().dynamicCast<QCPAxisTickerFixed>()->tickStep(); };
+        QCOMPARE(tickStep(), 0.1);
         Wheel(chart, at, 60);
         QVERIFY(qAbs(chart->xAxis->range().size() - 0.005) < 1e-12);
         checkValueAxis();
+        QCOMPARE(tickStep(), 0.001);
         Wheel(chart, at, -80);
         QCOMPARE(chart->xAxis->range(), QCPRange(0, 1));
+        QCOMPARE(tickStep(), 0.1);
 
         Wheel(chart, at, 3);
         SendMouse(chart, QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
@@ -378,16 +385,39 @@ private slots:
         QCOMPARE(listing.horizontalScrollBar()->maximum(), 0);
     }
 
-    void screenshot() {
+    // The pictures of the README and docs/: three diagram windows built at
+    // their first size, and one made larger with its read-out.
+    void screenshots() {
+        if (qEnvironmentVariableIsEmpty("WINGLOADS_SCREENSHOT_DIR")) QSKIP("WINGLOADS_SCREENSHOT_DIR is not set");
+        for (const char* name : {"TForm3", "TForm15", "TForm23"}) {
+            DiagramWindow shown(*FindDiagram(name), *model_);
+            shown.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&shown));
+            shown.Button1Click();
+            QVERIFY(SaveScreenshot(shown, qPrintable(QStringLiteral("diagram_%1.png").arg(QLatin1String(name)))));
+        }
         DiagramWindow shown(*FindDiagram("TForm16"), *model_);
         shown.show();
         QVERIFY(QTest::qWaitForWindowExposed(&shown));
         shown.resize(1120, 560);
         QTRY_COMPARE(shown.chart()->width(), 1120 - 28 - 185);
         shown.Button1Click();
+        shown.chart()->xAxis->setRange(0.1, 0.6);
+        shown.chart()->replot();
         SendMouse(shown.chart(), QEvent::MouseMove, OverStation(*shown.chart(), *model_, 250));
         QVERIFY(shown.tools().readout().IsShown());
         QVERIFY(SaveScreenshot(shown, "diagram_resized_readout.png"));
+
+        WingLayoutWindow layout(*model_);
+        layout.BuildWingLayout();
+        layout.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&layout));
+        layout.resize(799, 554);
+        QTRY_COMPARE(layout.chart()->width(), 793);
+        QVERIFY(SaveScreenshot(layout, "wing_layout.png"));
+        layout.exporter().Write(QDir(qEnvironmentVariable("WINGLOADS_SCREENSHOT_DIR"))
+                                    .filePath(QStringLiteral("wing_layout_export.png")),
+                                ExportFormat::Png);
     }
 };
 
