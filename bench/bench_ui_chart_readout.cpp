@@ -13,7 +13,7 @@
 
 #include "baseline_ratio.h"
 #include "compute/stages.h"
-#include "model/default_inputs.h"
+#include "input/default_inputs.h"
 #include "ui/chart_tools.h"
 #include "ui/diagram_window.h"
 

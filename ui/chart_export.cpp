@@ -35,18 +35,22 @@ constexpr FormatRow Formats[] = {
 constexpr int ChartDpi = 96;
 constexpr double PointsPerPixel = 72.0 / ChartDpi;
 
-[[noreturn]] void FailToWrite(const QString& path, const QString& why) {
-    throw ExportFailure(QStringLiteral("Не удалось сохранить файл «%1»: %2")
-                            .arg(QDir::toNativeSeparators(path), why)
-                            .toStdString());
+// The file as the failure's detail line.
+std::string FileDetail(const QString& path) {
+    return QStringLiteral("Файл «%1»").arg(QDir::toNativeSeparators(path)).toStdString();
+}
+
+[[noreturn]] void FailToWrite(const QString& path, FailureKind kind, const QString& why) {
+    throw Failure(kind, QStringLiteral("Не удалось сохранить файл: %1").arg(why).toStdString())
+        .WithDetail(FileDetail(path));
 }
 
 [[noreturn]] void FailToDraw(const QString& what) {
-    throw ExportFailure(QStringLiteral("Не удалось построить %1").arg(what).toStdString());
+    throw Failure(FailureKind::FileError, QStringLiteral("Не удалось построить %1").arg(what).toStdString());
 }
 
-// The cause of a failed write in the user's words: access and space by
-// their kind, anything else by the system's own text.
+// Why the write failed, in the user's words: access and space by their kind,
+// anything else by the system's own text.
 QString WriteFailureCause(const Failure& failure) {
     switch (failure.kind()) {
         case FailureKind::FileAccessDenied:
@@ -176,14 +180,15 @@ void SaveChartPng(QCustomPlot& chart, const QString& path, QSize pixels, const P
 
 void SaveFileBytes(const QString& path, const QByteArray& bytes) {
     const QFileInfo target(path);
-    if (target.isDir()) FailToWrite(path, QStringLiteral("это папка"));
+    if (target.isDir()) FailToWrite(path, FailureKind::FileError, QStringLiteral("это папка"));
     if (!target.absoluteDir().exists())
-        FailToWrite(path, QStringLiteral("нет папки «%1»").arg(QDir::toNativeSeparators(target.absolutePath())));
+        FailToWrite(path, FailureKind::FileError,
+                    QStringLiteral("нет папки «%1»").arg(QDir::toNativeSeparators(target.absolutePath())));
     try {
         ReplaceFileContents(QFile::encodeName(path).toStdString(),
                             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     } catch (const Failure& failure) {
-        FailToWrite(path, WriteFailureCause(failure));
+        FailToWrite(path, failure.kind(), WriteFailureCause(failure));
     }
 }
 
@@ -198,7 +203,7 @@ void ExportChart(QCustomPlot& chart, const QString& path, ExportFormat format, c
             return SaveChartPng(chart, path, QSize(), prepare);
         case ExportFormat::Csv:
             if (csv) return SaveFileBytes(path, csv());
-            throw ExportFailure("Для этого графика нет таблицы чисел");
+            throw Failure(FailureKind::FileError, "Для этого графика нет таблицы чисел");
     }
 }
 

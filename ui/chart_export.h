@@ -3,25 +3,19 @@
 // line widths scale as on paper), PNG at twice the screen resolution or at a
 // size the user picks, or the chart's numbers as CSV. Every file is written
 // whole or not at all (a temporary file beside the target, then renamed); a
-// failure throws ExportFailure, whose Russian text names the file and why it
-// could not be written.
+// failure throws Failure with a Russian text that says why the file could not
+// be written, and the file as its detail line ("Файл «…»").
 
 #include <QByteArray>
 #include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 
 class QCustomPlot;
 class QWidget;
 
 enum class ExportFormat { Pdf, Svg, Png, Csv };
-
-class ExportFailure : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The save dialog's filters, PDF first; CSV only when there are numbers to write.
 QString ExportFilters(bool withCsv);
@@ -43,7 +37,7 @@ using PrepareDrawing = std::function<PreparedDrawing(QCustomPlot& chart)>;
 
 // The drawings as bytes. `title` goes into the document information (PDF)
 // or the title element (SVG). A PNG is `pixels` large; an empty size gives
-// twice the laid-out size. Throws ExportFailure when nothing can be drawn.
+// twice the laid-out size. Throws Failure when nothing can be drawn.
 QByteArray ChartPdfBytes(QCustomPlot& chart, const QString& title, const PrepareDrawing& prepare = {});
 QByteArray ChartSvgBytes(QCustomPlot& chart, const QString& title, const PrepareDrawing& prepare = {});
 QByteArray ChartPngBytes(QCustomPlot& chart, QSize pixels = QSize(), const PrepareDrawing& prepare = {});

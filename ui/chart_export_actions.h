@@ -37,7 +37,7 @@ public:
     QMenu& Menu() const { return *menu_; }
 
     // Writes the chart, or its numbers, to `path` as "Сохранить…" does; a PNG
-    // `pixels` large, or twice the chart's size. Throws ExportFailure.
+    // `pixels` large, or twice the chart's size. Throws Failure.
     void Write(const QString& path, ExportFormat format, QSize pixels = QSize()) const;
     // The text "Копировать" puts on the clipboard; empty without numbers.
     QString ClipboardText() const;

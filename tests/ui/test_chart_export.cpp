@@ -16,8 +16,10 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -27,8 +29,9 @@
 #include "compute/stages.h"
 #include "input/default_inputs.h"
 #include "model/diagram_table.h"
+#include "model/failure.h"
 #include "modal_script.h"
-#include "poppler_tools.h"
+#include "pdf_tools.h"
 #include "ui/chart_tools.h"
 #include "ui/diagram_window.h"
 #include "ui/error_box.h"
@@ -74,6 +77,26 @@ void CheckStationTable(const QString& text, QChar separator, const WingModel& mo
 // Types a file name into the save dialog, as the user does.
 void TypeFileName(QWidget& dialog, const QString& name) {
     if (auto* edit = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) edit->setText(name);
+}
+
+bool PopplerInstalled() {
+    for (const char* tool : {"pdfinfo", "pdftotext", "pdfimages"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) return false;
+    return true;
+}
+
+// The title in the document information.
+QString PdfTitle(const QString& pdf) {
+    const QString info = Run(QStringLiteral("pdfinfo"), {pdf}).value_or(QString());
+    const auto match = QRegularExpression(QStringLiteral("^Title:\\s*(.*)$"), QRegularExpression::MultilineOption).match(info);
+    return match.hasMatch() ? match.captured(1).trimmed() : QString();
+}
+
+// The number of raster images in the document, -1 when it cannot be read.
+int PdfImageCount(const QString& pdf) {
+    const std::optional<QString> list = Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    if (!list) return -1;
+    return static_cast<int>(list->split(u'\n', Qt::SkipEmptyParts).size()) - 2;  // two header lines
 }
 
 struct FailureRecord {
@@ -125,22 +148,22 @@ private slots:
     // information, texts as text, no picture of the screen; the whole span
     // axis although the screen shows a part of it.
     void pdf() {
-        if (!poppler::Installed()) QSKIP("poppler-utils are not installed");
+        if (!PopplerInstalled()) QSKIP("poppler-utils are not installed");
         auto window = ZoomedAeroShear();
         QVERIFY(window);
         const QString pdf = Path(QStringLiteral("QA.pdf"));
         window->tools().exporter().Write(pdf, ExportFormat::Pdf);
 
-        QCOMPARE(poppler::Info(pdf, QStringLiteral("Title")), QStringLiteral("Аэродинамическая перерезывающая сила"));
-        QCOMPARE(poppler::Info(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
+        QCOMPARE(PdfTitle(pdf), QStringLiteral("Аэродинамическая перерезывающая сила"));
+        const PdfPage info = PdfInfo(pdf);
+        QCOMPARE(info.pages, 1);
         const QSize chart = window->chart()->size();
-        QCOMPARE(poppler::Info(pdf, QStringLiteral("Page size")),
-                 QStringLiteral("%1 x %2 pts").arg(qRound(chart.width() * 0.75)).arg(qRound(chart.height() * 0.75)));
-        const QString text = poppler::Lines(pdf).join(u' ');
+        QCOMPARE(info.size, QSizeF(qRound(chart.width() * 0.75), qRound(chart.height() * 0.75)));
+        const QString text = PdfLines(pdf).join(u' ');
         for (const char* expected : {"Аэродинамическая перерезывающая сила", "QA,Т", "0.1", "0.9"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
         QVERIFY2(!text.contains(QStringLiteral("k 450")), qPrintable(text));  // no read-out
-        QCOMPARE(poppler::Images(pdf), 0);
+        QCOMPARE(PdfImageCount(pdf), 0);
         // The screen keeps its view.
         QCOMPARE(window->chart()->xAxis->range(), QCPRange(0.42, 0.48));
         QVERIFY(window->tools().readout().IsShown());
@@ -312,7 +335,7 @@ private slots:
     // under a drawing of the same height as on the screen; afterwards the
     // chart is laid out as before.
     void layoutWithKey() {
-        if (!poppler::Installed()) QSKIP("poppler-utils are not installed");
+        if (!PopplerInstalled()) QSKIP("poppler-utils are not installed");
         WingLayoutWindow window(*model_);
         window.BuildWingLayout();
         window.show();
@@ -328,8 +351,8 @@ private slots:
 
         const QString pdf = Path(QStringLiteral("layout.pdf"));
         window.exporter().Write(pdf, ExportFormat::Pdf);
-        QCOMPARE(poppler::Info(pdf, QStringLiteral("Title")), QStringLiteral("Компоновка крыла"));
-        const QString text = poppler::Lines(pdf).join(u' ');
+        QCOMPARE(PdfTitle(pdf), QStringLiteral("Компоновка крыла"));
+        const QString text = PdfLines(pdf).join(u' ');
         for (const char* expected : {"КОМПОНОВКА КРЫЛА", "Обозначения:", "линия центров давления", "топливные баки",
                                      "оси лонжеронов", "Zусл"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), qPrintable(text));
@@ -343,7 +366,7 @@ private slots:
         window.exporter().Write(svg, ExportFormat::Svg);
         QVERIFY(QString::fromUtf8(ReadAll(svg)).contains(QStringLiteral("Обозначения:")));
         // No numbers to write for the layout.
-        QVERIFY_THROWS_EXCEPTION(ExportFailure, window.exporter().Write(Path(QStringLiteral("layout.csv")), ExportFormat::Csv));
+        QVERIFY_THROWS_EXCEPTION(Failure, window.exporter().Write(Path(QStringLiteral("layout.csv")), ExportFormat::Csv));
         QVERIFY(!QFile::exists(Path(QStringLiteral("layout.csv"))));
     }
 
@@ -352,7 +375,8 @@ private slots:
     void failedWrite_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("why");
-        QTest::newRow("no such folder") << "/no-such-folder-for-exports/QA.csv" << "нет папки «/no-such-folder-for-exports»";
+        QTest::newRow("no such folder") << "/no-such-folder-for-exports/QA.csv"
+                                        << "нет папки «/no-such-folder-for-exports»";
         QTest::newRow("folder refuses files") << "/sys/QA.csv" << "нет права записи в папку или в файл";
         QTest::newRow("a folder of that name") << "" << "это папка";
     }
@@ -367,7 +391,7 @@ private slots:
         window.Button1Click();
         QVERIFY(!RunAction([&] { window.tools().exporter().Write(path, ExportFormat::Csv); }));
         QCOMPARE(failures_->texts,
-                 QStringList{QStringLiteral("Расчет: Не удалось сохранить файл «%1»: %2.").arg(path, why)});
+                 QStringList{QStringLiteral("Расчет: Не удалось сохранить файл: %1.\nФайл «%2»").arg(why, path)});
         QVERIFY(!QFileInfo(path).isFile());
     }
 
@@ -397,8 +421,10 @@ private slots:
 
         QVERIFY(!written);
         QCOMPARE(failures_->texts.size(), 1);
-        QVERIFY2(failures_->texts.front().startsWith(QStringLiteral("Расчет: Не удалось сохранить файл «%1»: ").arg(csv)),
-                 qPrintable(failures_->texts.front()));
+        const QString text = failures_->texts.front();
+        QVERIFY2(text.startsWith(QStringLiteral("Расчет: Не удалось сохранить файл: ")) &&
+                     text.endsWith(QStringLiteral("\nФайл «%1»").arg(csv)),
+                 qPrintable(text));
         QCOMPARE(ReadAll(csv), QByteArray("earlier\n"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("QA.csv")});
     }

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
@@ -23,7 +24,7 @@
 #include "compute/stages.h"
 #include "input/default_inputs.h"
 #include "model/diagram_table.h"
-#include "poppler_tools.h"
+#include "pdf_tools.h"
 #include "ui/chart_printing.h"
 #include "ui/chart_tools.h"
 #include "ui/diagram_window.h"
@@ -307,7 +308,8 @@ private slots:
     // from the button and from the chart. Ctrl+P prints the whole diagram
     // however it is zoomed, and the zoom stays; Escape closes the window.
     void keyboardAndPrint() {
-        if (!poppler::Installed()) QSKIP("poppler-utils are not installed");
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils are not installed");
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString pdf = dir.filePath(QStringLiteral("print.pdf"));
@@ -330,7 +332,7 @@ private slots:
         shown.chart()->xAxis->setRange(0.42, 0.48);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
         QTRY_VERIFY(QFile::exists(pdf));  // the shortcut presses the button visibly, then prints
-        const QString text = poppler::Lines(pdf).join(u' ');
+        const QString text = PdfLines(pdf).join(u' ');
         for (const char* label : {"0.1", "0.2", "0.9", "MA,Т*м"})
             QVERIFY2(text.contains(QString::fromUtf8(label)), qPrintable(text));
         QCOMPARE(shown.chart()->xAxis->range(), QCPRange(0.42, 0.48));
