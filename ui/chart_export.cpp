@@ -13,6 +13,7 @@
 
 #include "input/data_file.h"
 #include "model/failure.h"
+#include "ui/chart_page.h"
 #include "ui/error_box.h"
 #include "ui/remembered_folder.h"
 
@@ -70,15 +71,13 @@ PreparedDrawing Prepare(QCustomPlot& chart, const PrepareDrawing& prepare) {
     return drawing;
 }
 
-// Draws the chart as vectors at its laid-out size, in chart pixels: pen
-// widths and fonts scale with the drawing, hairlines become one pixel wide.
+// Draws the chart as vectors at its laid-out size, in chart pixels, as a
+// printed chart is drawn: pen widths and fonts scale with the drawing,
+// hairlines become one pixel wide.
 bool DrawVectors(QCustomPlot& chart, QPaintDevice& device, const QSize& size) {
     QCPPainter painter;
     if (!painter.begin(&device)) return false;
-    painter.setMode(QCPPainter::pmVectorized);
-    painter.setMode(QCPPainter::pmNoCaching);
-    painter.setMode(QCPPainter::pmNonCosmetic);
-    chart.toPainter(&painter, size.width(), size.height());
+    DrawChart(painter, chart, QRectF(QPointF(0, 0), QSizeF(size)), size);
     return painter.end();
 }
 
