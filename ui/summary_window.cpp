@@ -9,6 +9,7 @@
 #include <qcustomplot.h>
 
 #include "input/station_table.h"
+#include "ui/chart.h"
 #include "ui/chart_style.h"
 #include "ui/chart_tools.h"
 
@@ -42,7 +43,7 @@ SummaryWindow::SummaryWindow(const WingModel& model, QWidget* parent) : Centered
     setWindowTitle(QStringLiteral("Сводные эпюры"));
     resize(FirstSize);
 
-    chart_ = new QCustomPlot(this);
+    chart_ = new Chart(this);  // gives back its paint buffers while the window is closed
     chart_->setObjectName(QStringLiteral("Chart1"));
     chart_->setMinimumSize(SmallestChart);
     SetUpChart();
@@ -71,9 +72,9 @@ SummaryWindow::SummaryWindow(const WingModel& model, QWidget* parent) : Centered
     column->addLayout(row);
 
     ChartExportSource source;
-    source.title = [this] { return QString::fromUtf8(Chart().title); };
+    source.title = [this] { return QString::fromUtf8(ShownChart().title); };
     source.fileName = [this] {
-        return QStringLiteral("Сводные эпюры ") + QString::fromUtf8(TermDiagram(Chart().resultant).symbol);
+        return QStringLiteral("Сводные эпюры ") + QString::fromUtf8(TermDiagram(ShownChart().resultant).symbol);
     };
     source.hasNumbers = [this] { return curves_[4]->dataCount() > 0; };
     source.csv = [this] { return QByteArray::fromStdString(StationTableText(';')); };
@@ -131,7 +132,7 @@ void SummaryWindow::showEvent(QShowEvent* event) {
 void SummaryWindow::Show(int which) {
     shown_ = which;
     choices_[static_cast<std::size_t>(which)]->setChecked(true);
-    const SummaryChart& chart = Chart();
+    const SummaryChart& chart = ShownChart();
     title_->setText(QString::fromUtf8(chart.title));
     axisCaption_->setText(QString::fromUtf8(chart.axisCaption));
 
@@ -152,7 +153,7 @@ void SummaryWindow::Show(int which) {
 }
 
 std::string SummaryWindow::StationTableText(char separator) const {
-    const std::vector<const SummaryTerm*> terms = Terms(Chart());
+    const std::vector<const SummaryTerm*> terms = Terms(ShownChart());
     std::vector<GraphPoints> points;
     for (QCPGraph* curve : curves_) points.push_back(PointsOf(*curve));
     std::vector<StationColumn> columns;

@@ -41,7 +41,7 @@ protected:
 private:
     void SetUpChart();
     std::string StationTableText(char separator) const;
-    const SummaryChart& Chart() const { return SummaryCharts[static_cast<std::size_t>(shown_)]; }
+    const SummaryChart& ShownChart() const { return SummaryCharts[static_cast<std::size_t>(shown_)]; }
     static std::vector<const SummaryTerm*> Terms(const SummaryChart& chart);
 
     const WingModel& model_;
