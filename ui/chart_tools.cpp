@@ -17,6 +17,7 @@ struct WholeChartScope {
 ChartTools::ChartTools(QWidget& window, QCustomPlot& chart, QList<ReadoutCurve> curves, ChartExportSource source)
     : zoom_(new HorizontalZoom(chart, QCPRange(0.0, 1.0))),
       readout_(new ChartReadout(chart, std::move(curves))) {
+    zoom_->AnswerHomeInWindow(window);
     source.prepare = [this](QCustomPlot& drawn) { return PreparedDrawing{WholeChart(), drawn.size()}; };
     exporter_ = new ChartExporter(window, chart, QStringLiteral("diagram-exports"), std::move(source));
 

@@ -16,7 +16,6 @@ void FitToGraphs(QCustomPlot& chart, const QCPRange& keys) {
     bool any = false;
     QCPRange values;
     for (int i = 0; i < chart.graphCount(); ++i) {
-        if (!chart.graph(i)->visible()) continue;
         bool found = false;
         const QCPRange r = chart.graph(i)->getValueRange(found, QCP::sdBoth, keys);
         if (!found) continue;
@@ -41,13 +40,14 @@ HorizontalZoom::HorizontalZoom(QCustomPlot& chart, QCPRange full)
     chart.setFocusPolicy(Qt::StrongFocus);  // for the Home key
     if (const auto fixed = chart.xAxis->ticker().dynamicCast<QCPAxisTickerFixed>()) fullTickStep_ = fixed->tickStep();
     chart.installEventFilter(this);
-    // Home anywhere in the chart's window, unless the focus is in a text
-    // that moves its cursor with it.
-    auto* home = new QShortcut(QKeySequence(Qt::Key_Home), &chart, nullptr, nullptr, Qt::WindowShortcut);
-    connect(home, &QShortcut::activated, this, &HorizontalZoom::ShowAllAndRedraw);
     connect(chart.xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
             [this](const QCPRange& range) { KeepInside(range); });
     connect(&chart, &QCustomPlot::mouseDoubleClick, this, [this](QMouseEvent*) { ShowAllAndRedraw(); });
+}
+
+void HorizontalZoom::AnswerHomeInWindow(QWidget& window) {
+    auto* home = new QShortcut(QKeySequence(Qt::Key_Home), &window, nullptr, nullptr, Qt::WindowShortcut);
+    connect(home, &QShortcut::activated, this, &HorizontalZoom::ShowAllAndRedraw);
 }
 
 void HorizontalZoom::SetValueAxisFit(std::function<void(const QCPRange& keys)> fit) { fit_ = std::move(fit); }
@@ -61,7 +61,6 @@ void HorizontalZoom::ShowAll() {
 void HorizontalZoom::ShowAllAndRedraw() {
     ShowAll();
     chart_.replot(QCustomPlot::rpQueuedReplot);
-    emit ShownAll();
 }
 
 void HorizontalZoom::FitValueAxis() {

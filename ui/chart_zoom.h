@@ -20,6 +20,10 @@ public:
     void ShowAll();
     // The vertical axis fitted to the data of the horizontal range in view.
     void FitValueAxis();
+    // Home shows the full range wherever the focus is in `window`, unless in
+    // a widget that moves its own cursor with it (a text box); without this,
+    // only while the chart has the focus.
+    void AnswerHomeInWindow(QWidget& window);
     // How the vertical axis is fitted to the data of a horizontal range; by
     // default to the values of every graph in it with 5 % to spare.
     void SetValueAxisFit(std::function<void(const QCPRange& keys)> fit);
@@ -42,10 +46,6 @@ public:
         QCPRange keys_;
         QCPRange values_;
     };
-
-signals:
-    // The full view was asked for (double-click, Home).
-    void ShownAll();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
