@@ -126,6 +126,9 @@ QCPLayoutGrid* AddLayoutKey(QCustomPlot& chart) {
     // The key keeps its own height; the drawing above takes the rest.
     rows.setRowStretchFactor(row, 0.001);
     key->setRowSpacing(0);
+    // Room under the last line of the key, so that its frame and the
+    // descenders of its text are never cut at the picture's lower edge.
+    key->setMargins(QMargins(0, 0, 0, 12));
 
     auto* heading = new QCPTextElement(&chart, QStringLiteral("Обозначения:"), ChartFont(13, true));
     heading->setMargins(QMargins(4, 2, 4, 1));
