@@ -254,11 +254,11 @@ std::string FormatScientific(double x) {
     if (exponent == 308 && std::string_view(digits) > LargestReadable)
         digits = LargestReadable;
 
-    // The sign bit decides, so that -0.0 is written "-0.000..." and reads
-    // back as -0.0.
+    // "-" for a negative value only: -0.0 is zero and is written as zero,
+    // " 0.00000000000000E+0000".
     std::string text;
     text.reserve(23);
-    text.push_back(std::signbit(x) ? '-' : ' ');
+    text.push_back(x < 0 ? '-' : ' ');
     text.push_back(digits[0]);
     text.push_back('.');
     text.append(digits, 1, std::string::npos);

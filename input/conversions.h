@@ -30,7 +30,7 @@ std::string FormatCount(std::int32_t n);
 // characters, never cut; halves away from zero from the exact binary value.
 std::string FormatDecimal(double x, int decimals, int width);
 
-// The 23-character form of the data file: sign or blank, d.dddddddddddddd
-// (15 significant digits, halves away from zero), "E", exponent sign and
-// four exponent digits.
+// The 23-character form of the data file: "-" for a negative value or a
+// blank (-0.0 too), d.dddddddddddddd (15 significant digits, halves away from
+// zero), "E", exponent sign and four exponent digits.
 std::string FormatScientific(double x);

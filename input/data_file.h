@@ -9,22 +9,32 @@
 // " Файл_данных.txt" (UTF-8), in the current directory.
 extern const char* const DataFileName;
 
-// Writes every input. The new contents go to a temporary file beside the
-// target, which replaces the old file only once it is complete and flushed,
-// so a failed save leaves the previous file as it was. Throws Failure with
-// "File access denied", "Disk full" or the system's own text.
+// Writes every input to the file at `path`, whole or not at all (see
+// WriteFileAtomically: through a symbolic link to its target, never over a
+// read-only file or anything but a regular file). Throws Failure with "File
+// access denied", "Disk full" or the system's own text, and a second line
+// naming the file.
 void SaveDataFile(const WingModel& model, const std::string& path = DataFileName);
 
-// Reads the inputs by the file's reading rules: blanks, tabs and empty lines
-// before a value are skipped, a missing value at the end reads as 0, the rest
-// of a line after its value is ignored. Throws Failure "File not found",
-// "Invalid numeric input", "Floating point overflow", or the refusal of a
-// count outside its range; the fields before the failing one keep the values
-// read, the failing one and those after it keep their previous values.
+// Reads the inputs from the regular file at `path` (see ReadRegularFile) by
+// the reading rules of LoadDataText. Throws Failure "File not found" and the
+// other failures of reading a file, or the refusal of a value; the second
+// line names the file (and the line, its meaning and the text found).
 void LoadDataFile(WingModel& model, const std::string& path = DataFileName);
 
-// Writes `bytes` to `path` the way SaveDataFile does: whole or not at all,
-// through a temporary file beside the target. Throws Failure as SaveDataFile.
+// Reads the inputs from the text of a data file: a UTF-8 byte-order mark at
+// the start is skipped; blanks, tabs and empty lines before a value are
+// skipped; a missing value at the end reads as 0; the rest of a line after
+// its value is ignored. A line ends in CR LF, LF or CR alone. Throws Failure
+// "Invalid numeric input", "Floating point overflow", or the refusal of a
+// count outside its range, with the second line
+//   <place>, строка N («meaning»): «text»
+// where `place` names the source ("Файл «/home/u/wing.txt»") and N counts
+// the lines as an editor shows them. The fields before the failing one keep
+// the values read, the failing one and those after it their previous values.
+void LoadDataText(WingModel& model, std::string_view text, const std::string& place);
+
+// Writes `bytes` to `path` the way SaveDataFile does (WriteFileAtomically).
 void ReplaceFileContents(const std::string& path, std::string_view bytes);
 
 // The file's text for the model (what SaveDataFile writes).

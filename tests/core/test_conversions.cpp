@@ -239,7 +239,7 @@ const ScientificCase ScientificCases[] = {
     {0.167, " 1.67000000000000E-0001"},
     {-0.88, "-8.80000000000000E-0001"},
     {0, " 0.00000000000000E+0000"},
-    {-0.0, "-0.00000000000000E+0000"},  // reads back as -0.0
+    {-0.0, " 0.00000000000000E+0000"},  // zero is zero, whatever its sign bit
     {1234567890123455.0, " 1.23456789012346E+0015"},
     {1234567890123445.0, " 1.23456789012345E+0015"},  // tie on an even digit: still away
     {1.0000000000000051, " 1.00000000000001E+0000"},
@@ -270,10 +270,11 @@ TEST_P(FormatScientificTable, WritesTwentyThreeCharacters) {
 INSTANTIATE_TEST_SUITE_P(Values, FormatScientificTable, ::testing::ValuesIn(ScientificCases));
 
 TEST(FormatScientific, ReadsBackWithFifteenDigits) {
-    // Values of at most 15 significant digits come back unchanged, -0.0 with
-    // its sign; every finite double's text is readable.
-    for (double x : {4.92, -0.88, 0.447, 123456789012345.0, 1e-300, 9.99999999999999e307, -0.0,
-                     DBL_MAX, std::numeric_limits<double>::denorm_min()}) {
+    // Values of at most 15 significant digits come back unchanged, with
+    // their sign; every finite double's text is readable.
+    for (double x : {4.92, -0.88, 0.447, 123456789012345.0, 1e-300, 9.99999999999999e307, 0.0,
+                     DBL_MAX, std::numeric_limits<double>::denorm_min(),
+                     -std::numeric_limits<double>::denorm_min()}) {
         SCOPED_TRACE(x);
         const double back = ParseNumber(FormatScientific(x));
         if (x != DBL_MAX) {
@@ -282,6 +283,8 @@ TEST(FormatScientific, ReadsBackWithFifteenDigits) {
         EXPECT_EQ(std::signbit(back), std::signbit(x));
     }
     EXPECT_EQ(ParseNumber(FormatScientific(DBL_MAX)), 1.79769313486231e308);
+    // -0.0 is written as zero and comes back as +0.0.
+    EXPECT_FALSE(std::signbit(ParseNumber(FormatScientific(-0.0))));
 }
 
 }  // namespace

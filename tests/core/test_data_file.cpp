@@ -14,7 +14,9 @@
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -176,9 +178,10 @@ TEST_F(DataFileTest, RoundTripGivesBackAll63Fields) {
             const double x = f.number(*saved);
             const double back = f.number(*loaded);
             // Fifteen significant digits: exact for values that have no more,
-            // the 15-digit rounding for the others; -0.0 keeps its sign.
+            // the 15-digit rounding for the others; -0.0 is written as zero
+            // and comes back as 0.
             EXPECT_EQ(back, ParseNumber(FormatScientific(x)));
-            EXPECT_EQ(std::signbit(back), std::signbit(x));
+            EXPECT_EQ(std::signbit(back), x < 0);
             if (x == 4.92 || x == -0.88 || x == 123456789012345.0 || x == 1e-300 || x == 0.447) {
                 EXPECT_EQ(back, x);
             }
@@ -308,17 +311,136 @@ TEST_F(DataFileTest, MissingFileIsNotFoundAndChangesNothing) {
     }
 }
 
-TEST_F(DataFileTest, EndlessSourceIsRefusedAndChangesNothing) {
-    // A device that never ends (or a huge file) is no data file; reading it
-    // must stop rather than fill the memory.
-    auto m = Sentinels();
-    try {
-        LoadDataFile(*m, "/dev/zero");
-        ADD_FAILURE() << "loaded";
-    } catch (const Failure& f) {
-        EXPECT_STREQ(f.what(), "Файл данных слишком велик (больше 1 МБ)");
+// Nothing but a regular file of at most 1 MB is read: a device that never
+// ends, a FIFO that waits for a writer, a folder, a huge file. Each is refused
+// at once (an alarm ends the test should a load block) and changes nothing.
+TEST_F(DataFileTest, WhatIsNoDataFileIsRefusedAtOnceAndChangesNothing) {
+    const fs::path fifo = dir_ / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const fs::path huge = dir_ / "huge.txt";
+    WriteBytes(huge, DataFileText(*Defaults()));
+    fs::resize_file(huge, 2 << 20);  // sparse: 2 MB of zeros after the values
+    const fs::path folder = dir_ / "folder";
+    fs::create_directory(folder);
+
+    const char* const notRegular = "Файл данных должен быть обычным файлом";
+    const struct {
+        fs::path path;
+        std::string text;
+    } sources[] = {{"/dev/zero", notRegular},
+                   {fifo, notRegular},
+                   {folder, notRegular},
+                   {huge, "Файл данных слишком велик (больше 1 МБ)"}};
+    for (const auto& source : sources) {
+        SCOPED_TRACE(source.path);
+        auto m = Sentinels();
+        ::alarm(20);
+        try {
+            LoadDataFile(*m, source.path.string());
+            ADD_FAILURE() << "loaded";
+        } catch (const Failure& f) {
+            EXPECT_EQ(f.what(), source.text);
+        }
+        ::alarm(0);
+        ExpectLoadedUpTo(*m, 0);
     }
-    ExpectLoadedUpTo(*m, 0);
+}
+
+TEST_F(DataFileTest, CarriageReturnsAloneEndLinesAsInAnEditor) {
+    auto m = Sentinels();
+    ASSERT_EQ(LoadText(Join(DefaultLines(), "\r"), *m), "");
+    ExpectLoadedUpTo(*m, InputFieldCount);
+
+    // Line ends of all three kinds in one file, with empty lines between:
+    // the values are those of the lines that hold something.
+    const std::vector<std::string> lines = DefaultLines();
+    const char* const ends[] = {"\r", "\n", "\r\n", "\r\r", "\n\r"};
+    std::string mixed;
+    for (std::size_t i = 0; i < lines.size(); ++i) mixed += lines[i] + ends[i % std::size(ends)];
+    auto mixedModel = Sentinels();
+    ASSERT_EQ(LoadText(mixed, *mixedModel), "");
+    ExpectLoadedUpTo(*mixedModel, InputFieldCount);
+}
+
+TEST_F(DataFileTest, ByteOrderMarkAtTheStartIsSkipped) {
+    auto m = Sentinels();
+    ASSERT_EQ(LoadText("\xEF\xBB\xBF" + Join(DefaultLines()), *m), "");
+    ExpectLoadedUpTo(*m, InputFieldCount);
+    // Anywhere else it is no blank: the value that holds it is refused.
+    std::vector<std::string> lines = DefaultLines();
+    lines[1] = "\xEF\xBB\xBF" + lines[1];
+    auto refused = Sentinels();
+    EXPECT_EQ(LoadText(Join(lines), *refused), "Invalid numeric input");
+    ExpectLoadedUpTo(*refused, 1);
+}
+
+TEST_F(DataFileTest, NegativeZeroIsWrittenAsZero) {
+    auto m = Defaults();
+    m->SweepAngle = -0.0;
+    m->ComponentAxisDistance[0] = -0.0;
+    SaveDataFile(*m, file_.string());
+    std::vector<std::string> expected = DefaultLines();
+    expected[6] = " 0.00000000000000E+0000";   // line 7, SweepAngle
+    expected[52] = " 0.00000000000000E+0000";  // line 53, ComponentAxisDistance[0]
+    EXPECT_EQ(ReadBytes(file_), Join(expected));
+}
+
+// A data file reached through a symbolic link is saved through it: the link
+// stays a link, and the file it leads to (in another folder, by a relative
+// link, through a second link) gets the new contents.
+TEST_F(DataFileTest, SaveThroughASymbolicLinkKeepsTheLink) {
+    const fs::path elsewhere = dir_ / "elsewhere";
+    fs::create_directory(elsewhere);
+    const fs::path target = elsewhere / "wing.txt";
+    WriteBytes(target, "old\r\n");
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    fs::create_symlink("elsewhere/wing.txt", dir_ / "middle");
+    fs::create_symlink("middle", file_);
+
+    auto m = Defaults();
+    SaveDataFile(*m, file_.string());
+    EXPECT_TRUE(fs::is_symlink(file_));
+    EXPECT_EQ(fs::read_symlink(file_), "middle");
+    EXPECT_EQ(fs::read_symlink(dir_ / "middle"), "elsewhere/wing.txt");
+    EXPECT_EQ(ReadBytes(target), DataFileText(*m));
+    struct stat st {};
+    ASSERT_EQ(::stat(target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(elsewhere)) names.push_back(e.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"wing.txt"});  // no temporary beside it
+
+    // A link that leads nowhere yet: the file is made where it leads.
+    const fs::path dangling = dir_ / "dangling";
+    fs::create_symlink("elsewhere/new.txt", dangling);
+    SaveDataFile(*m, dangling.string());
+    EXPECT_TRUE(fs::is_symlink(dangling));
+    EXPECT_EQ(ReadBytes(elsewhere / "new.txt"), DataFileText(*m));
+}
+
+// A file made read-only is not replaced, even where its folder would let the
+// rename through (and even for root, who could write it).
+TEST_F(DataFileTest, SaveOverAReadOnlyFileIsAccessDeniedAndChangesNothing) {
+    const std::string old = "previous data\r\n";
+    WriteBytes(file_, old);
+    ASSERT_EQ(::chmod(file_.c_str(), 0444), 0);
+    const fs::path link = dir_ / "link";
+    fs::create_symlink(file_, link);
+    for (const fs::path& path : {file_, link}) {
+        SCOPED_TRACE(path);
+        try {
+            SaveDataFile(*Defaults(), path.string());
+            ADD_FAILURE() << "saved";
+        } catch (const Failure& f) {
+            EXPECT_STREQ(f.what(), "File access denied");
+            EXPECT_EQ(f.kind(), FailureKind::FileAccessDenied);
+        }
+        EXPECT_EQ(ReadBytes(file_), old);
+        struct stat st {};
+        ASSERT_EQ(::stat(file_.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0444u);
+    }
+    EXPECT_EQ(DirectoryEntries().size(), 2u);  // the file and the link, no temporary
 }
 
 TEST_F(DataFileTest, SaveOverADirectoryFailsAndLeavesNoTemporaryFile) {
@@ -373,6 +495,7 @@ TEST_F(DataFileTest, SaveFailingWhileWritingKeepsTheOldFile) {
 TEST_F(DataFileTest, SaveIntoAReadOnlyDirectoryIsAccessDenied) {
     const std::string old = "previous data\r\n";
     WriteBytes(file_, old);
+    ASSERT_EQ(::chmod(file_.c_str(), 0666), 0);  // the folder, not the file, refuses
     ASSERT_EQ(::chmod(dir_.c_str(), 0555), 0);
     // Root writes into read-only directories, so as root the save runs in a
     // child process that has given up its privileges for an ordinary user's.
@@ -385,7 +508,9 @@ TEST_F(DataFileTest, SaveIntoAReadOnlyDirectoryIsAccessDenied) {
             ::_exit(2);  // saved
         } catch (const Failure& f) {
             const bool denied = std::string(f.what()) == "File access denied" &&
-                                f.kind() == FailureKind::FileAccessDenied;
+                                f.kind() == FailureKind::FileAccessDenied &&
+                                f.detail() == "Файл «" + file_.string() + "»: нет прав на запись в папку «" +
+                                                  dir_.string() + "»";
             ::_exit(denied ? 0 : 1);
         }
     }
@@ -411,6 +536,145 @@ TEST_F(DataFileTest, SavedFileKeepsThePermissionsOfTheFileItReplaces) {
     SaveDataFile(*Defaults(), file_.string());
     ASSERT_EQ(::stat(file_.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+
+// ---- the error box's second line ---------------------------------------
+
+// A failure of the data file keeps its standard text and names the place:
+// the file by its absolute path, for a refused value the line as an editor
+// counts it, the meaning of the field read from it and the text found.
+struct MessageCase {
+    const char* name;
+    bool save;  // SaveDataFile; otherwise LoadDataFile
+    // Makes the file (or what stands in its place) in `dir`; returns its path.
+    std::function<fs::path(const fs::path& dir)> prepare;
+    std::string text;
+    std::string detail;  // %F: the path returned by prepare, %D: its folder
+};
+
+std::ostream& operator<<(std::ostream& os, const MessageCase& c) { return os << c.name; }
+
+// A file of the defaults' lines with line `line` (from 1) replaced.
+fs::path WithLine(const fs::path& dir, int line, const std::string& text, const std::string& end = "\r\n",
+                  const std::string& start = "") {
+    std::vector<std::string> lines = DefaultLines();
+    lines[line - 1] = text;
+    const fs::path path = dir / "wing.txt";
+    WriteBytes(path, start + Join(lines, end));
+    return path;
+}
+
+const MessageCase MessageCases[] = {
+    {"ValueNotANumber", false, [](const fs::path& d) { return WithLine(d, 17, "1,29"); },
+     "Invalid numeric input", "Файл «%F», строка 17 («Относительная циркуляция, точка 5»): «1,29»"},
+    {"ValueTooLarge", false, [](const fs::path& d) { return WithLine(d, 5, "  1e400  "); },
+     "Floating point overflow", "Файл «%F», строка 5 («Взлетный вес»): «1e400»"},
+    {"CountOutOfRange", false, [](const fs::path& d) { return WithLine(d, 42, "6"); },
+     ComponentCountOutOfRange(6), "Файл «%F», строка 42 («Количество агрегатов»): «6»"},
+    {"CountWithAPoint", false, [](const fs::path& d) { return WithLine(d, 11, "2.0"); },
+     "Invalid numeric input", "Файл «%F», строка 11 («Количество топливных баков»): «2.0»"},
+    // The value of line 3 is taken from line 4 after an empty line: the line
+    // named is the one the text stands on, the meaning the field it was for.
+    {"AfterAnEmptyLine", false,
+     [](const fs::path& d) { return WithLine(d, 3, "\r\nx"); },
+     "Invalid numeric input", "Файл «%F», строка 4 («Размах крыла»): «x»"},
+    {"CarriageReturnsOnly", false, [](const fs::path& d) { return WithLine(d, 20, "abc", "\r"); },
+     "Invalid numeric input", "Файл «%F», строка 20 («Относительная циркуляция, точка 8»): «abc»"},
+    {"AfterAByteOrderMark", false, [](const fs::path& d) { return WithLine(d, 1, "abc", "\n", "\xEF\xBB\xBF"); },
+     "Invalid numeric input", "Файл «%F», строка 1 («Хорда корневая»): «abc»"},
+    {"LongTextIsCut", false,
+     [](const fs::path& d) { return WithLine(d, 63, std::string(38, 'x') + "жжж"); },
+     "Invalid numeric input",
+     "Файл «%F», строка 63 («Расстояние от условной оси до линии Ц.Т. крыла в конце»): «" +
+         std::string(38, 'x') + "ж…»"},
+    {"MissingFile", false, [](const fs::path& d) { return d / "absent.txt"; }, "File not found",
+     "Файл «%F» не найден"},
+    {"MissingFolder", false, [](const fs::path& d) { return d / "absent" / "wing.txt"; }, "File not found",
+     "Файл «%F» не найден"},
+    {"LoadFolder", false, [](const fs::path& d) { return d; }, "Файл данных должен быть обычным файлом",
+     "Файл «%F» — папка"},
+    {"LoadFifo", false,
+     [](const fs::path& d) {
+         ::mkfifo((d / "fifo").c_str(), 0644);
+         return d / "fifo";
+     },
+     "Файл данных должен быть обычным файлом", "Файл «%F» — именованный канал (FIFO)"},
+    {"LoadDevice", false, [](const fs::path&) { return fs::path("/dev/null"); },
+     "Файл данных должен быть обычным файлом", "Файл «%F» — символьное устройство"},
+    {"SaveReadOnlyFile", true,
+     [](const fs::path& d) {
+         WriteBytes(d / "wing.txt", "old");
+         ::chmod((d / "wing.txt").c_str(), 0444);
+         return d / "wing.txt";
+     },
+     "File access denied", "Файл «%F»: файл только для чтения"},
+    {"SaveThroughALinkToAReadOnlyFile", true,
+     [](const fs::path& d) {
+         WriteBytes(d / "wing.txt", "old");
+         ::chmod((d / "wing.txt").c_str(), 0444);
+         fs::create_symlink("wing.txt", d / "link.txt");
+         return d / "link.txt";
+     },
+     "File access denied", "Файл «%F» (ссылка на «%D/wing.txt»): файл только для чтения"},
+    {"SaveIntoAMissingFolder", true, [](const fs::path& d) { return d / "absent" / "wing.txt"; },
+     std::strerror(ENOENT), "Файл «%F»: папка «%D» не найдена"},
+    {"SaveOverAFolder", true,
+     [](const fs::path& d) {
+         fs::create_directory(d / "wing.txt");
+         return d / "wing.txt";
+     },
+     "Файл данных должен быть обычным файлом", "Файл «%F» — папка"},
+    {"SaveOverAFifo", true,
+     [](const fs::path& d) {
+         ::mkfifo((d / "fifo").c_str(), 0644);
+         return d / "fifo";
+     },
+     "Файл данных должен быть обычным файлом", "Файл «%F» — именованный канал (FIFO)"},
+};
+
+class FailureNamesThePlace : public DataFileTest, public ::testing::WithParamInterface<MessageCase> {};
+
+TEST_P(FailureNamesThePlace, InTheSecondLine) {
+    const MessageCase& c = GetParam();
+    const fs::path path = c.prepare(dir_);
+    std::string detail = c.detail;
+    for (const auto& [mark, value] : {std::pair<std::string, std::string>{"%F", path.string()},
+                                      {"%D", path.parent_path().string()}})
+        for (std::size_t at; (at = detail.find(mark)) != std::string::npos;) detail.replace(at, 2, value);
+    auto m = Sentinels();
+    ::alarm(20);  // a load that blocks ends the test
+    try {
+        if (c.save)
+            SaveDataFile(*Defaults(), path.string());
+        else
+            LoadDataFile(*m, path.string());
+        ADD_FAILURE() << "no failure";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.what(), c.text);
+        EXPECT_EQ(f.detail(), detail);
+        EXPECT_EQ(FailureMessage(f), c.text + "\n" + detail);
+    }
+    ::alarm(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, FailureNamesThePlace, ::testing::ValuesIn(MessageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A file named without a folder is named in the message with the current
+// directory, where it was looked for.
+TEST_F(DataFileTest, RelativeNameIsShownWithTheCurrentDirectory) {
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir_);
+    auto m = Sentinels();
+    std::string detail;
+    try {
+        LoadDataFile(*m);
+    } catch (const Failure& f) {
+        detail = f.detail();
+    }
+    fs::current_path(previous);
+    EXPECT_EQ(detail, "Файл «" + (dir_ / DataFileName).string() + "» не найден");
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ int ShortestDigits(double x) {
 bool LooksLikeDataFileLine(const std::string& line, double x) {
     // sign or blank, d.dddddddddddddd, E, exponent sign, four digits
     if (line.size() != 23) return false;
-    if (line[0] != (std::signbit(x) ? '-' : ' ')) return false;
+    if (line[0] != (x < 0 ? '-' : ' ')) return false;  // -0.0 is written as zero
     for (std::size_t i = 1; i < 23; ++i) {
         const char c = line[i];
         const bool digit = c >= '0' && c <= '9';
