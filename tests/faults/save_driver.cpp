@@ -1,6 +1,6 @@
 // Saves the default wing's data file to the path given, as the OK of the
-// tanks, components and axes dialog does, and prints "saved" or the text the
-// error box would show. Run by the fault tests with the fault shim preloaded.
+// tanks, components and axes dialog does, and prints "saved" or the two
+// lines the error box would show (the text, then the place). Run by the fault tests with the fault shim preloaded.
 
 #include <cstdio>
 #include <memory>
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     try {
         SaveDataFile(*model, argv[1]);
     } catch (const Failure& f) {
-        std::printf("%s\n", f.what());
+        std::printf("%s\n", FailureMessage(f).c_str());
         return 1;
     }
     std::printf("saved\n");

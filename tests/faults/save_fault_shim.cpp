@@ -15,11 +15,15 @@
 //
 // CALLS   write (write, pwrite, pwrite64, writev, pwritev), sync (fsync,
 //         fdatasync), close, rename (rename, renameat, renameat2), link
-//         (link, linkat)
+//         (link, linkat), tmpfile (open, open64, openat, openat64 of an
+//         unnamed file, O_TMPFILE, in the directory)
 // ACTION  an error name (ENOSPC, EDQUOT, EFBIG, EIO, EACCES, EPERM, EROFS,
-//         EXDEV, EINTR): the call fails with it (a close still closes, as
-//         Linux does); short: a write writes at most 7 bytes; block: the
-//         call never returns.
+//         EXDEV, EINTR, ENOENT, EOPNOTSUPP, EISDIR, EINVAL): the call fails
+//         with it (a close still closes, as Linux does); short: a write
+//         writes at most 7 bytes; block: the call never returns. A file
+//         system without unnamed files answers tmpfile with EOPNOTSUPP (an
+//         older kernel with EISDIR); one without /proc answers link with
+//         ENOENT.
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -28,14 +32,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
-enum Calls { Write, Sync, Close, Rename, Link, CallsCount };
-constexpr const char* CallsName[CallsCount] = {"write", "sync", "close", "rename", "link"};
+enum Calls { Write, Sync, Close, Rename, Link, Tmpfile, CallsCount };
+constexpr const char* CallsName[CallsCount] = {"write", "sync", "close", "rename", "link", "tmpfile"};
 
 constexpr int ShortWrite = -1;
 constexpr int Block = -2;
@@ -53,7 +58,8 @@ struct Error {
 };
 constexpr Error Errors[] = {{"ENOSPC", ENOSPC}, {"EDQUOT", EDQUOT}, {"EFBIG", EFBIG}, {"EIO", EIO},
                             {"EACCES", EACCES}, {"EPERM", EPERM},   {"EROFS", EROFS}, {"EXDEV", EXDEV},
-                            {"EINTR", EINTR}};
+                            {"EINTR", EINTR},   {"ENOENT", ENOENT}, {"EOPNOTSUPP", EOPNOTSUPP},
+                            {"EISDIR", EISDIR}, {"EINVAL", EINVAL}};
 
 Rule rules[16];
 int ruleCount = 0;
@@ -171,6 +177,31 @@ bool PathInDirectory(int dirfd, const char* path) {
     return InDirectory(full);
 }
 
+// The directory itself, where an unnamed file is made.
+bool IsTheDirectory(int dirfd, const char* path) {
+    if (ruleCount == 0 || !path) return false;
+    char withSlash[PATH_MAX + 2];
+    std::snprintf(withSlash, sizeof withSlash, "%s/", path);
+    std::size_t n = std::strlen(withSlash);
+    while (n > 1 && withSlash[n - 2] == '/') withSlash[--n] = '\0';  // one trailing slash
+    if (withSlash[0] == '/') return std::strcmp(withSlash, directory) == 0;
+    char base[PATH_MAX + 1];
+    if (dirfd == AT_FDCWD) {
+        if (!::getcwd(base, sizeof base)) return false;
+    } else {
+        char link[64];
+        std::snprintf(link, sizeof link, "/proc/self/fd/%d", dirfd);
+        const ssize_t got = ::readlink(link, base, PATH_MAX);
+        if (got <= 0) return false;
+        base[got] = '\0';
+    }
+    char full[2 * PATH_MAX + 4];
+    std::snprintf(full, sizeof full, "%s/%s", base, withSlash);
+    return std::strcmp(full, directory) == 0;
+}
+
+bool IsUnnamedFile(int flags) { return (flags & O_TMPFILE) == O_TMPFILE; }
+
 // The action for this call of `calls` on a file in the directory, 0 for none.
 int Decide(Calls calls) {
     const long number = ++callNumber[calls];
@@ -202,6 +233,60 @@ int Fail(int error) {
 }  // namespace
 
 extern "C" {
+
+// The mode argument is there when a file may be made.
+#define WINGLOADS_MODE_ARGUMENT(flags, last)                     \
+    mode_t mode = 0;                                             \
+    if (((flags) & O_CREAT) != 0 || IsUnnamedFile(flags)) {      \
+        va_list arguments;                                       \
+        va_start(arguments, last);                               \
+        mode = static_cast<mode_t>(va_arg(arguments, unsigned)); \
+        va_end(arguments);                                       \
+    }
+
+int open(const char* path, int flags, ...) {
+    using Fn = int (*)(const char*, int, ...);
+    static const Fn real = Real<Fn>("open");
+    WINGLOADS_MODE_ARGUMENT(flags, flags)
+    if (IsUnnamedFile(flags) && IsTheDirectory(AT_FDCWD, path)) {
+        const int action = Decide(Tmpfile);
+        if (action > 0) return Fail(action);
+    }
+    return real(path, flags, mode);
+}
+
+int open64(const char* path, int flags, ...) {
+    using Fn = int (*)(const char*, int, ...);
+    static const Fn real = Real<Fn>("open64");
+    WINGLOADS_MODE_ARGUMENT(flags, flags)
+    if (IsUnnamedFile(flags) && IsTheDirectory(AT_FDCWD, path)) {
+        const int action = Decide(Tmpfile);
+        if (action > 0) return Fail(action);
+    }
+    return real(path, flags, mode);
+}
+
+int openat(int dirfd, const char* path, int flags, ...) {
+    using Fn = int (*)(int, const char*, int, ...);
+    static const Fn real = Real<Fn>("openat");
+    WINGLOADS_MODE_ARGUMENT(flags, flags)
+    if (IsUnnamedFile(flags) && IsTheDirectory(dirfd, path)) {
+        const int action = Decide(Tmpfile);
+        if (action > 0) return Fail(action);
+    }
+    return real(dirfd, path, flags, mode);
+}
+
+int openat64(int dirfd, const char* path, int flags, ...) {
+    using Fn = int (*)(int, const char*, int, ...);
+    static const Fn real = Real<Fn>("openat64");
+    WINGLOADS_MODE_ARGUMENT(flags, flags)
+    if (IsUnnamedFile(flags) && IsTheDirectory(dirfd, path)) {
+        const int action = Decide(Tmpfile);
+        if (action > 0) return Fail(action);
+    }
+    return real(dirfd, path, flags, mode);
+}
 
 ssize_t write(int fd, const void* buffer, size_t size) {
     static const WriteFn real = Real<WriteFn>("write");

@@ -41,10 +41,10 @@ namespace {
 // A save killed while it writes or flushes leaves its temporary file behind
 // as long as the temporary has a name from the moment it is created (mkstemp).
 // An unnamed temporary (O_TMPFILE) that is named only when complete vanishes
-// with the killed process. Until the save writes one, the cases that ask for
-// no temporary after a kill report the leftover as skipped; set this to false
-// then, so that a leftover fails them.
-constexpr bool NamedTemporarySurvivesAKill = true;
+// with the killed process. The save writes one, so a leftover after a kill
+// fails the cases that ask for none; only the save's fallback, where the file
+// system has no unnamed files, still leaves its named temporary.
+constexpr bool NamedTemporarySurvivesAKill = false;
 
 std::string ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -70,6 +70,18 @@ std::string OldText() {
     m->SweepAngle = 35;
     m->TankCount = 1;
     return DataFileText(*m);
+}
+
+// The first line of the driver's output (the error box's text) and the
+// second (the place).
+std::string Line(const std::string& output, int n) {
+    std::size_t start = 0;
+    for (int i = 0; i < n; ++i) {
+        start = output.find('\n', start);
+        if (start == std::string::npos) return "";
+        ++start;
+    }
+    return output.substr(start, output.find('\n', start) - start);
 }
 
 std::string Joined(const std::vector<std::string>& names) {
@@ -278,6 +290,18 @@ std::vector<FaultCase> FaultCases() {
         // to another way of replacing the file when the link is refused.
         {"LinkAccessDenied", "link:EACCES", Outcome::FailsOrSaves, denied, true},
         {"LinkNoSpace", "link:ENOSPC", Outcome::FailsOrSaves, diskFull, true},
+        // No /proc to link the unnamed temporary by: the save may go on with
+        // a named one.
+        {"LinkWithoutProc", "link:ENOENT", Outcome::FailsOrSaves, std::strerror(ENOENT), true},
+        // A file system without unnamed files: the save goes on with a named
+        // temporary, which a failure removes as well.
+        {"NoUnnamedFiles", "tmpfile:EOPNOTSUPP", Outcome::Saves, "", true},
+        {"NoUnnamedFilesOlderKernel", "tmpfile:EISDIR", Outcome::Saves, "", true},
+        {"NoUnnamedFilesWriteNoSpace", "tmpfile:EOPNOTSUPP,write:ENOSPC@2,write:short", Outcome::Fails, diskFull,
+         true},
+        {"NoUnnamedFilesRenameDenied", "tmpfile:EOPNOTSUPP,rename:EACCES", Outcome::Fails, denied, true},
+        {"NoUnnamedFilesCloseIoError", "tmpfile:EOPNOTSUPP,close:EIO", Outcome::Fails, io, true},
+        {"UnnamedFileDenied", "tmpfile:EACCES", Outcome::Fails, denied, true},
     };
 }
 
@@ -308,7 +332,9 @@ TEST_P(FailingCall, KeepsTheOldFileOrCompletesAndLeavesNoTemporary) {
         EXPECT_EQ(ReadBytes(file_), NewText());
     } else {
         EXPECT_EQ(run.code, 1);
-        EXPECT_EQ(run.output, c.message);
+        EXPECT_EQ(Line(run.output, 0), c.message);
+        EXPECT_EQ(Line(run.output, 1).rfind("Файл «" + file_.string() + "»", 0), 0u)
+            << "the second line does not name the file: " << run.output;
         EXPECT_EQ(ReadBytes(file_), OldText()) << "the previous file changed";
     }
     EXPECT_EQ(Leftovers(), std::vector<std::string>{}) << "left in the directory: " << Joined(Leftovers());
@@ -339,6 +365,9 @@ const KillCase KilledAnywhere[] = {
     {"WhileFlushing", "sync:block@1", false},
     {"BeforeLinking", "link:block@1", true},
     {"BeforeRenaming", "rename:block@1", false},
+    // With a named temporary, where the file system has no unnamed files.
+    {"NamedWhileWriting", "tmpfile:EOPNOTSUPP,write:block@1", false},
+    {"NamedBeforeRenaming", "tmpfile:EOPNOTSUPP,rename:block@1", false},
 };
 
 class KilledSave : public SaveFaultTest, public ::testing::WithParamInterface<KillCase> {};
@@ -395,7 +424,7 @@ TEST_F(SaveFaultTest, FullFileSystemIsDiskFullAndKeepsTheOldFile) {
 
     const Run run = Save("");
     EXPECT_EQ(run.code, 1);
-    EXPECT_EQ(run.output, FailureText::DiskFull);
+    EXPECT_EQ(Line(run.output, 0), FailureText::DiskFull);
     EXPECT_EQ(ReadBytes(file_), OldText());
     EXPECT_EQ(Leftovers(), std::vector<std::string>{}) << "left in the directory: " << Joined(Leftovers());
 }
@@ -409,7 +438,7 @@ TEST_F(SaveFaultTest, ReadOnlyFileSystemIsAccessDeniedAndKeepsTheOldFile) {
 
     const Run run = Save("");
     EXPECT_EQ(run.code, 1);
-    EXPECT_EQ(run.output, FailureText::FileAccessDenied);
+    EXPECT_EQ(Line(run.output, 0), FailureText::FileAccessDenied);
     EXPECT_EQ(ReadBytes(file_), OldText());
     EXPECT_EQ(Leftovers(), std::vector<std::string>{}) << "left in the directory: " << Joined(Leftovers());
 }
