@@ -1,21 +1,28 @@
-// wingloads-cli [--listing] [DATAFILE] | --help | --version
-// wingloads-cli --envelope DATAFILE...
-// Reads a data file (by default the standard one in the current directory),
-// runs the load computation (which completes the circulation from its eleven
-// entered values as the circulation dialog's OK does) and writes the twenty distributions to standard output: CSV
-// with one row per station (every value with 17 significant digits, so the
-// doubles read back exactly), or with --listing the eleven-line listings of
-// the diagram windows followed by the diagram menu's lift balance line.
-// With --envelope every data file is one load case, and the output is the
-// CSV of their envelope, each case named by its path as given. On any
-// failure the failure's text goes to standard error (for a load case with a
-// second line naming the file or the case), nothing to standard output, and
-// the exit status is 1.
+// wingloads-cli [--listing] [-o FILE] [DATAFILE...] | --help | --version
+// wingloads-cli --envelope [-o FILE] DATAFILE...
+// Reads each data file ("-" for standard input; by default the standard one
+// in the current directory), runs the load computation (which completes the
+// circulation from its eleven entered values as the circulation dialog's OK
+// does) and writes the twenty distributions: CSV with one row per station
+// (every value with 17 significant digits, so the doubles read back
+// exactly), or with --listing the eleven-line listings of the diagram windows
+// followed by the diagram menu's lift balance line. With several data files
+// the CSV gets a first column "case" naming the file of each row, and each
+// file's listings are headed by a line "case: NAME". With --envelope every
+// data file is one load case, and the output is the CSV of their envelope,
+// each case named by its path as given. The output goes to standard output,
+// or with -o to a file written whole or not at all. On the first failure its
+// two lines (the standard text and the place) go to standard error, nothing
+// is written, and the exit status is 1.
+
+#include <unistd.h>
 
 #include <charconv>
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +31,10 @@
 #include "cases/load_case.h"
 #include "compute/lift_balance.h"
 #include "compute/stages.h"
+#include "input/atomic_file.h"
 #include "input/data_file.h"
+#include "input/file_place.h"
+#include "input/file_read.h"
 #include "input/lift_balance_line.h"
 #include "input/listing_line.h"
 #include "model/diagram_table.h"
@@ -34,18 +44,92 @@
 namespace {
 
 constexpr char Usage[] =
-    "usage: wingloads-cli [--listing] [DATAFILE]\n"
-    "       wingloads-cli --envelope DATAFILE...\n"
-    "Computes the loads of the wing in DATAFILE (by default \" Файл_данных.txt\" in the\n"
-    "current directory) and writes the twenty distributions to standard output as CSV.\n"
+    "usage: wingloads-cli [--listing] [-o FILE] [DATAFILE...]\n"
+    "       wingloads-cli --envelope [-o FILE] DATAFILE...\n"
+    "Computes the loads of the wing in each DATAFILE (\"-\" for standard input; by\n"
+    "default \" Файл_данных.txt\" in the current directory) and writes the twenty\n"
+    "distributions as CSV. With several data files the CSV has a first column\n"
+    "\"case\" that names the data file of each row.\n"
     "\n"
-    "  --listing   write instead the eleven-line listings of the diagram windows\n"
-    "              and the diagram menu's lift balance line\n"
-    "  --envelope  take every DATAFILE as one load case and write the envelope CSV:\n"
-    "              k, Z, then for each of Q, M, MB1, PK2, PA2 the maximum, its case,\n"
-    "              the minimum and its case\n"
-    "  -h, --help  show this help and exit\n"
-    "  --version   show the version and exit\n";
+    "  --listing          write instead the eleven-line listings of the diagram\n"
+    "                     windows and the diagram menu's lift balance line\n"
+    "  --envelope         take every DATAFILE as one load case and write the\n"
+    "                     envelope CSV: k, Z, then for each of Q, M, MB1, PK2, PA2\n"
+    "                     the maximum, its case, the minimum and its case\n"
+    "  -o, --output FILE  write to FILE, whole or not at all, instead of\n"
+    "                     standard output\n"
+    "  -h, --help         show this help and exit\n"
+    "  --version          show the version and exit\n";
+
+constexpr const char* StandardInput = "-";
+const std::string StandardInputPlace = "Стандартный ввод";
+
+struct Options {
+    bool listing = false;
+    bool envelope = false;
+    std::string output;                  // empty or "-": standard output
+    std::vector<std::string> dataFiles;  // "-": standard input
+};
+
+// The options, or the exit status when the command line has been answered
+// (--help, --version) or refused.
+struct CommandLine {
+    std::optional<Options> options;
+    int status = 0;
+};
+
+// A load case's failure, its two lines already composed.
+class CaseFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+int Fail(const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    return 1;
+}
+
+CommandLine Refuse(const std::string& text) { return {std::nullopt, Fail(text)}; }
+
+CommandLine ReadCommandLine(int argc, char** argv) {
+    Options options;
+    bool optionsEnd = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (optionsEnd || arg == StandardInput || arg.empty() || arg[0] != '-') {
+            options.dataFiles.emplace_back(arg);
+        } else if (arg == "--") {
+            optionsEnd = true;
+        } else if (arg == "--listing") {
+            options.listing = true;
+        } else if (arg == "--envelope") {
+            options.envelope = true;
+        } else if (arg == "-o" || arg == "--output") {
+            if (++i == argc) return Refuse("option " + std::string(arg) + " needs a file");
+            options.output = argv[i];
+        } else if (arg.starts_with("--output=")) {
+            options.output = arg.substr(9);
+        } else if (arg == "--help" || arg == "-h") {
+            std::fputs(Usage, stdout);
+            return {std::nullopt, 0};
+        } else if (arg == "--version") {
+            std::printf("wingloads-cli %s\n", WingLoadsVersion);
+            return {std::nullopt, 0};
+        } else {
+            return Refuse("unknown option: " + std::string(arg));
+        }
+    }
+    int fromStandardInput = 0;
+    for (const std::string& file : options.dataFiles) fromStandardInput += file == StandardInput;
+    if (options.envelope) {
+        if (options.listing) return Refuse("--envelope and --listing cannot be combined");
+        if (options.dataFiles.empty()) return Refuse("--envelope needs at least one data file");
+        if (fromStandardInput > 0) return Refuse("--envelope reads its load cases from files, not from standard input");
+    }
+    if (fromStandardInput > 1) return Refuse("standard input (-) may be given only once");
+    if (options.dataFiles.empty()) options.dataFiles.emplace_back(DataFileName);
+    return {options, 0};
+}
 
 void AppendNumber(std::string& out, double x) {
     char buffer[32];
@@ -53,11 +137,17 @@ void AppendNumber(std::string& out, double x) {
     out.append(buffer, result.ptr);
 }
 
-std::string Csv(const WingModel& m) {
-    std::string out = "k,Z";
+std::string CsvHeader(bool withCase) {
+    std::string out = withCase ? "case,k,Z" : "k,Z";
     for (const auto& d : Diagrams) out.append(",").append(d.symbol);
-    out += '\n';
+    return out + '\n';
+}
+
+// The rows of one wing; each starts with `casePrefix` ("" or "NAME,").
+std::string CsvRows(const WingModel& m, const std::string& casePrefix) {
+    std::string out;
     for (int k = 0; k < StationCount; ++k) {
+        out += casePrefix;
         out += std::to_string(k);
         out += ',';
         AppendNumber(out, m.StationZ[k]);
@@ -80,60 +170,71 @@ std::string Listings(const WingModel& m) {
     return out;
 }
 
-int Fail(const std::string& text) {
-    std::fprintf(stderr, "%s\n", text.c_str());
-    return 1;
+// How a failure names the source of one wing.
+std::string SourcePlace(const std::string& file) {
+    return file == StandardInput ? StandardInputPlace : FilePlace(file);
 }
 
-int Write(const std::string& out) {
+void LoadInputs(WingModel& model, const std::string& file) {
+    if (file == StandardInput)
+        LoadDataText(model, ReadStream(STDIN_FILENO, StandardInputPlace), StandardInputPlace);
+    else
+        LoadDataFile(model, file);
+}
+
+// Computes every wing and gathers the output; throws the first failure. A
+// failure of the computation of one of several wings gets the wing's file as
+// a third line, since its own lines name the stage, not the file.
+std::string Compute(const Options& options) {
+    const bool severalFiles = options.dataFiles.size() > 1;
+    std::string out = options.listing ? "" : CsvHeader(severalFiles);
+    for (const std::string& file : options.dataFiles) {
+        auto model = std::make_unique<WingModel>();
+        LoadInputs(*model, file);
+        try {
+            RunComputation(*model);
+        } catch (const Failure& f) {
+            if (!severalFiles) throw;
+            const std::string detail = f.detail().empty() ? SourcePlace(file) : f.detail() + "\n" + SourcePlace(file);
+            throw f.WithDetail(detail);
+        }
+        if (options.listing) {
+            if (severalFiles) out.append("case: ").append(file).append("\n");
+            out += Listings(*model);
+        } else {
+            out += CsvRows(*model, severalFiles ? CsvField(file) + "," : "");
+        }
+    }
+    return out;
+}
+
+// The envelope of the data files as load cases; throws the first case's
+// failure (its two lines).
+std::string ComputeEnvelope(const Options& options) {
+    const std::vector<LoadCase> cases = LoadAndComputeCases(options.dataFiles);
+    for (const LoadCase& c : cases)
+        if (!c.failure.empty()) throw CaseFailure(c.failure);
+    return EnvelopeCsv(FormEnvelope(cases), options.dataFiles);
+}
+
+int Write(const Options& options, const std::string& out) {
+    if (!options.output.empty() && options.output != "-") {
+        WriteFileAtomically(options.output, out);
+        return 0;
+    }
     if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0)
         return Fail("cannot write to standard output");
     return 0;
 }
 
-int WriteEnvelope(const std::vector<std::string>& paths) {
-    const std::vector<LoadCase> cases = LoadAndComputeCases(paths);
-    for (const LoadCase& c : cases)
-        if (!c.failure.empty()) return Fail(c.failure);
-    return Write(EnvelopeCsv(FormEnvelope(cases), paths));
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool listing = false;
-    bool envelope = false;
-    std::vector<std::string> paths;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--listing") {
-            listing = true;
-        } else if (arg == "--envelope") {
-            envelope = true;
-        } else if (arg == "--help" || arg == "-h") {
-            std::fputs(Usage, stdout);
-            return 0;
-        } else if (arg == "--version") {
-            std::printf("wingloads-cli %s\n", WingLoadsVersion);
-            return 0;
-        } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
-            return Fail("unknown option: " + std::string(arg));
-        } else {
-            paths.emplace_back(arg);
-        }
-    }
-    if (envelope) {
-        if (listing) return Fail("--envelope and --listing cannot be combined");
-        if (paths.empty()) return Fail("--envelope needs at least one data file");
-        return WriteEnvelope(paths);
-    }
-    if (paths.size() > 1) return Fail("only one data file may be given");
-    const std::string path = paths.empty() ? std::string(DataFileName) : paths.front();
+    const CommandLine commandLine = ReadCommandLine(argc, argv);
+    if (!commandLine.options) return commandLine.status;
+    const Options& options = *commandLine.options;
     try {
-        auto model = std::make_unique<WingModel>();
-        LoadDataFile(*model, path);
-        RunComputation(*model);
-        return Write(listing ? Listings(*model) : Csv(*model));
+        return Write(options, options.envelope ? ComputeEnvelope(options) : Compute(options));
     } catch (const std::exception& e) {
         return Fail(FailureMessage(e));
     }

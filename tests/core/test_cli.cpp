@@ -1,7 +1,8 @@
 // The companion command-line program on the example data file: its CSV
-// matches an in-process computation exactly, so does the envelope CSV of
-// several files, and its failures go to standard error with status 1 and
-// nothing on standard output.
+// matches an in-process computation exactly, several data files and standard
+// input, the output file of -o, the envelope CSV of several files, and its
+// failures, which go to standard error as the error box's two lines with
+// status 1 and nothing written.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -38,14 +39,18 @@ std::string ReadAll(const std::filesystem::path& p) {
     return s.str();
 }
 
-CliRun RunCli(const std::vector<std::string>& args) {
+// Runs the program with `input` on its standard input.
+CliRun RunCli(const std::vector<std::string>& args, const std::string& input = "") {
     const auto dir = std::filesystem::temp_directory_path() / ("wingloads-cli-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    const auto outPath = dir / "out", errPath = dir / "err";
+    const auto outPath = dir / "out", errPath = dir / "err", inPath = dir / "in";
+    std::ofstream(inPath, std::ios::binary) << input;
     CliRun run;
     const pid_t pid = fork();
     if (pid == 0) {
-        if (!std::freopen(outPath.c_str(), "w", stdout) || !std::freopen(errPath.c_str(), "w", stderr)) _exit(99);
+        if (!std::freopen(outPath.c_str(), "w", stdout) || !std::freopen(errPath.c_str(), "w", stderr) ||
+            !std::freopen(inPath.c_str(), "r", stdin))
+            _exit(99);
         std::vector<char*> argv{const_cast<char*>(WINGLOADS_CLI)};
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
@@ -129,18 +134,115 @@ TEST(Cli, FailuresGoToStandardErrorWithStatusOne) {
     const auto zeroSpan = dir / "zero-span.txt";
     std::ofstream(zeroSpan, std::ios::binary) << text;
 
+    std::string badLine = ReadAll(ExampleFile);
+    badLine.replace(badLine.find(" 1.17130000000000E+0000"), 23, "1,1713");  // line 17
+    const auto typo = dir / "typo.txt";
+    std::ofstream(typo, std::ios::binary) << badLine;
+    const std::string missing = (dir / "missing.txt").string();
+
+    // The error box's lines on standard error.
     const struct {
         std::vector<std::string> args;
         std::string err;
-    } cases[] = {{{(dir / "missing.txt").string()}, "File not found\n"},
-                 {{zeroSpan.string()}, "Floating point division by zero\nРазмах крыла равен 0\n"},
-                 {{"--bogus"}, "unknown option: --bogus\n"}};
+        std::string input = {};
+    } cases[] = {
+        {{missing}, "File not found\nФайл «" + missing + "» не найден\n"},
+        {{typo.string()},
+         "Invalid numeric input\nФайл «" + typo.string() +
+             "», строка 17 («Относительная циркуляция, точка 5»): «1,1713»\n"},
+        {{"-"}, "Invalid numeric input\nСтандартный ввод, строка 17 («Относительная циркуляция, точка 5»): «1,1713»\n",
+         badLine},
+        {{zeroSpan.string()}, "Floating point division by zero\nРазмах крыла равен 0\n"},
+        // The first file that fails, of several; the others are computed or
+        // not, and nothing is written.
+        {{ExampleFile, missing, typo.string()}, "File not found\nФайл «" + missing + "» не найден\n"},
+        {{"--bogus"}, "unknown option: --bogus\n"},
+        {{"-o"}, "option -o needs a file\n"},
+        {{"-", ExampleFile, "-"}, "standard input (-) may be given only once\n"},
+    };
     for (const auto& c : cases) {
-        const CliRun run = RunCli(c.args);
+        const CliRun run = RunCli(c.args, c.input);
         EXPECT_EQ(run.status, 1) << c.err;
         EXPECT_EQ(run.err, c.err);
         EXPECT_EQ(run.out, "");
     }
+
+    // A computation fault of one of several wings names the wing's file last.
+    const CliRun several = RunCli({ExampleFile, zeroSpan.string()});
+    EXPECT_EQ(several.status, 1);
+    EXPECT_EQ(several.err, "Floating point division by zero\nРазмах крыла равен 0\nФайл «" + zeroSpan.string() + "»\n");
+    EXPECT_EQ(several.out, "");
+    std::filesystem::remove_all(dir);
+}
+
+// Several data files, standard input among them: one CSV whose first column
+// "case" names the file of each row, each wing's rows exactly those of its
+// own run; the listings of each wing under a line naming its file.
+TEST(Cli, SeveralDataFilesGiveOneCsvWithACaseColumn) {
+    const auto dir = std::filesystem::temp_directory_path() / ("wingloads-cli-cases-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::string text = ReadAll(ExampleFile);
+    text.replace(text.find(" 3.80000000000000E+0001"), 23, " 4.00000000000000E+0001");  // take-off weight
+    const auto heavier = dir / "тяжёлое, крыло.txt";  // a comma: the name is quoted
+    std::ofstream(heavier, std::ios::binary) << text;
+
+    const CliRun one = RunCli({ExampleFile});
+    const CliRun other = RunCli({heavier.string()});
+    ASSERT_EQ(one.status, 0) << one.err;
+    ASSERT_EQ(other.status, 0) << other.err;
+    ASSERT_NE(one.out, other.out);
+
+    const CliRun both = RunCli({ExampleFile, "-", heavier.string()}, ReadAll(ExampleFile));
+    ASSERT_EQ(both.status, 0) << both.err;
+    const auto lines = Split(both.out, '\n');
+    ASSERT_EQ(lines.size(), 1u + 3u * 1001u);
+    EXPECT_EQ(lines[0], "case," + Split(one.out, '\n')[0]);
+    const auto oneLines = Split(one.out, '\n');
+    const auto otherLines = Split(other.out, '\n');
+    const std::string quoted = "\"" + heavier.string() + "\"";
+    for (int k = 0; k < 1001; ++k) {
+        ASSERT_EQ(lines[1 + k], ExampleFile + "," + oneLines[1 + k]);
+        ASSERT_EQ(lines[1 + 1001 + k], "-," + oneLines[1 + k]);
+        ASSERT_EQ(lines[1 + 2002 + k], quoted + "," + otherLines[1 + k]);
+    }
+
+    const CliRun listings = RunCli({"--listing", ExampleFile, heavier.string()});
+    ASSERT_EQ(listings.status, 0) << listings.err;
+    EXPECT_EQ(listings.out, "case: " + ExampleFile + "\n" + RunCli({"--listing", ExampleFile}).out + "case: " +
+                                heavier.string() + "\n" + RunCli({"--listing", heavier.string()}).out);
+    std::filesystem::remove_all(dir);
+}
+
+// -o writes the output to a file, whole or not at all: a failing run leaves
+// the file as it was.
+TEST(Cli, OutputFileIsWrittenWholeOrNotAtAll) {
+    const auto dir = std::filesystem::temp_directory_path() / ("wingloads-cli-o-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const auto out = dir / "loads.csv";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"-o", out.string(), ExampleFile}, {"--output=" + out.string(), ExampleFile},
+          {ExampleFile, "--output", out.string()}}) {
+        std::filesystem::remove(out);
+        const CliRun run = RunCli(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(ReadAll(out), RunCli({ExampleFile}).out);
+    }
+
+    std::ofstream(out, std::ios::binary) << "previous";
+    const CliRun failed = RunCli({"-o", out.string(), (dir / "missing.txt").string()});
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_EQ(ReadAll(out), "previous");
+
+    const auto inMissingFolder = dir / "absent" / "loads.csv";
+    const CliRun unwritable = RunCli({"-o", inMissingFolder.string(), ExampleFile});
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_TRUE(unwritable.err.find("Файл «" + inMissingFolder.string() + "»") != std::string::npos)
+        << unwritable.err;
+    EXPECT_EQ(unwritable.out, "");
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"loads.csv"});
     std::filesystem::remove_all(dir);
 }
 
@@ -165,8 +267,8 @@ TEST(Cli, HelpAndVersionAnswerOnStandardOutput) {
     const struct {
         std::string arg;
         std::string outStart;
-    } cases[] = {{"--help", "usage: wingloads-cli [--listing] [DATAFILE]\n"},
-                 {"-h", "usage: wingloads-cli [--listing] [DATAFILE]\n"},
+    } cases[] = {{"--help", "usage: wingloads-cli [--listing] [-o FILE] [DATAFILE...]\n"},
+                 {"-h", "usage: wingloads-cli [--listing] [-o FILE] [DATAFILE...]\n"},
                  {"--version", "wingloads-cli "}};
     for (const auto& c : cases) {
         const CliRun run = RunCli({c.arg});
@@ -256,6 +358,13 @@ TEST(CliEnvelope, CsvReadsBackAsTheEnvelopeOfTheFiles) {
     // The positive case holds the maximum of Q at the root, the negative one its minimum.
     EXPECT_EQ(CsvFields(lines[1])[3], ExampleFile);
     EXPECT_EQ(CsvFields(lines[1])[5], negative);
+
+    // -o writes the same envelope to a file.
+    const auto out = dir / "envelope.csv";
+    const CliRun toFile = RunCli({"--envelope", "-o", out.string(), paths[0], paths[1]});
+    ASSERT_EQ(toFile.status, 0) << toFile.err;
+    EXPECT_EQ(toFile.out, "");
+    EXPECT_EQ(ReadAll(out), run.out);
     std::filesystem::remove_all(dir);
 }
 
@@ -265,10 +374,11 @@ TEST(CliEnvelope, AFailingCaseGivesItsTwoLinesAndStatusOne) {
         std::vector<std::string> args;
         std::string err;
     } cases[] = {
-        {{"--envelope", ExampleFile, missing}, "File not found\nФайл данных «" + missing + "»\n"},
+        {{"--envelope", ExampleFile, missing}, "File not found\nФайл «" + missing + "» не найден\n"},
         {{"--envelope"}, "--envelope needs at least one data file\n"},
         {{"--envelope", "--listing", ExampleFile}, "--envelope and --listing cannot be combined\n"},
-        {{ExampleFile, ExampleFile}, "only one data file may be given\n"},
+        {{"--envelope", ExampleFile, "-"},
+         "--envelope reads its load cases from files, not from standard input\n"},
     };
     for (const auto& c : cases) {
         const CliRun run = RunCli(c.args);
