@@ -1,5 +1,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <cstdio>
 #include <optional>
 
 #include "app/report_command.h"
@@ -8,11 +9,19 @@
 
 namespace {
 
+// What the command line asks for: the report of --report, or the desktop
+// program with the data file to open at start, if any.
+struct CommandLine {
+    std::optional<ReportRequest> report;
+    QString dataFile;
+    QString refusal;  // why the command line cannot be followed; empty when it can
+};
+
 // Answers --help and --version on standard output and ends the process, and
 // ends it with a message on standard error for an option it does not know.
 // This runs before the windowing system is opened, so that these answers
-// need no display. Returns the report that --report asks for, if any.
-std::optional<ReportRequest> ReadCommandLine(int argc, char** argv) {
+// need no display.
+CommandLine ReadCommandLine(int argc, char** argv) {
     QCoreApplication commandLine(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("wingloads"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(WingLoadsVersion));
@@ -28,17 +37,31 @@ std::optional<ReportRequest> ReadCommandLine(int argc, char** argv) {
     parser.addOption(report);
     parser.addPositionalArgument(
         QStringLiteral("DATAFILE"),
-        QStringLiteral("The data file of --report; by default \" Файл_данных.txt\" in the current directory."),
+        QStringLiteral("The data file to open at start, as \"Открыть файл данных…\" does; with --report, "
+                       "the data file of the report, by default \" Файл_данных.txt\" in the current "
+                       "directory."),
         QStringLiteral("[DATAFILE]"));
     parser.process(commandLine);
-    if (!parser.isSet(report)) return std::nullopt;
-    return ReportRequest{parser.value(report), parser.positionalArguments()};
+    CommandLine result;
+    const QStringList files = parser.positionalArguments();
+    if (parser.isSet(report)) {
+        result.report = ReportRequest{parser.value(report), files};
+    } else if (files.size() > 1) {
+        result.refusal = QStringLiteral("only one data file may be given");
+    } else {
+        result.dataFile = files.value(0);
+    }
+    return result;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (const std::optional<ReportRequest> report = ReadCommandLine(argc, argv))
-        return RunReportCommand(argc, argv, *report);
-    return RunApplication(argc, argv);
+    const CommandLine commandLine = ReadCommandLine(argc, argv);
+    if (!commandLine.refusal.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(commandLine.refusal));
+        return 1;
+    }
+    if (commandLine.report) return RunReportCommand(argc, argv, *commandLine.report);
+    return RunApplication(argc, argv, {}, commandLine.dataFile);
 }

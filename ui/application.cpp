@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include "model/wing_model.h"
 #include "project_info.h"
@@ -15,7 +16,8 @@ WingModel TheModel;
 }  // namespace
 
 int RunApplication(int& argc, char** argv,
-                   const std::function<void(QWidget& startWindow)>& afterShow) {
+                   const std::function<void(QWidget& startWindow)>& afterShow,
+                   const QString& dataFile) {
     QApplication application(argc, argv);
     // The application name is what the task bar and the error box show; the
     // window captions are left as they are (a display name would be appended
@@ -28,6 +30,9 @@ int RunApplication(int& argc, char** argv,
 
     StartWindow startWindow(TheModel);
     startWindow.show();
+    // From within the message loop: the dialogs it opens are modal.
+    if (!dataFile.isEmpty())
+        QTimer::singleShot(0, &startWindow, [&startWindow, dataFile] { startWindow.OpenDataFile(dataFile); });
     if (afterShow) afterShow(startWindow);
     return QApplication::exec();
 }

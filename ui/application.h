@@ -3,6 +3,7 @@
 // wing model of the run, the start window and the message loop. main() calls
 // this and nothing else.
 
+#include <QString>
 #include <functional>
 
 class QWidget;
@@ -10,6 +11,9 @@ class QWidget;
 // Runs the application until the start window is closed; returns the exit
 // code of the message loop. `afterShow`, when given, is called with the start
 // window right after it has been shown (the start-up benchmark uses it to
-// end the run once the window is on the screen).
+// end the run once the window is on the screen). A `dataFile`, when given, is
+// opened as soon as the message loop runs, as "Открыть файл данных…" opens
+// it: the dialogs follow, or the error box over the start window.
 int RunApplication(int& argc, char** argv,
-                   const std::function<void(QWidget& startWindow)>& afterShow = {});
+                   const std::function<void(QWidget& startWindow)>& afterShow = {},
+                   const QString& dataFile = QString());

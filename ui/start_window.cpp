@@ -1,6 +1,7 @@
 #include "ui/start_window.h"
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -12,6 +13,8 @@
 #include "input/data_file.h"
 #include "ui/cases_window.h"
 #include "ui/centered_dialog.h"
+#include "ui/data_file_dialogs.h"
+#include "ui/data_file_in_use.h"
 #include "ui/diagram_menu.h"
 #include "ui/dialogs/circulation_dialog.h"
 #include "ui/dialogs/main_parameters_dialog.h"
@@ -49,24 +52,46 @@ StartWindow::StartWindow(WingModel& model, QWidget* parent) : QWidget(parent), m
     setTabOrder(dialogInput, fileInput);
     dialogInput->setFocus();
 
+    // The line of the data file in use, under everything else: the window
+    // grows by its room, and the page keeps that room free below, so that
+    // the heading and every button stay where they are without it.
+    auto* dataFileLine = new DataFileLine(this);
+    const int lineRoom = dataFileLine->fontMetrics().height() + 6;
+    dataFileLine->setMinimumHeight(dataFileLine->fontMetrics().height());
+    resize(width(), height() + lineRoom);
+
     auto* page = new QVBoxLayout;
-    page->setContentsMargins(24, 24, 24, 24);
+    page->setContentsMargins(24, 24, 24, 24 + lineRoom);
     page->addWidget(heading, 0, Qt::AlignHCenter);
     page->addStretch();
     page->addLayout(buttons);
     page->addStretch();
 
-    // The load cases: a smaller button at the bottom, laid over the page in
-    // the same cell, so that the page and its two buttons stay exactly as
-    // they are without it.
+    // Any data file and the load cases: smaller buttons side by side at the
+    // bottom, laid over the page in the same cell, so that the page and its
+    // two large buttons stay exactly as they are without them.
+    auto* openFile = new QPushButton(QStringLiteral("Открыть файл данных…"), this);
+    openFile->setObjectName(QStringLiteral("Button3"));
+    openFile->setAutoDefault(false);
+    connect(openFile, &QPushButton::clicked, this, &StartWindow::Button3Click);
     auto* cases = new QPushButton(QStringLiteral("Расчетные случаи…"), this);
     cases->setObjectName(QStringLiteral("CasesButton"));
     cases->setAutoDefault(false);
     connect(cases, &QPushButton::clicked, this, &StartWindow::CasesClick);
+    setTabOrder(fileInput, openFile);
+    setTabOrder(openFile, cases);
+    auto* smallButtons = new QHBoxLayout;
+    smallButtons->addStretch();
+    smallButtons->addWidget(openFile);
+    smallButtons->addSpacing(24);
+    smallButtons->addWidget(cases);
+    smallButtons->addStretch();
     auto* bottom = new QVBoxLayout;
-    bottom->setContentsMargins(0, 0, 0, 12);
+    bottom->setContentsMargins(24, 0, 24, 12);
+    bottom->setSpacing(6);
     bottom->addStretch();
-    bottom->addWidget(cases, 0, Qt::AlignHCenter);
+    bottom->addLayout(smallButtons);
+    bottom->addWidget(dataFileLine);
 
     auto* window = new QGridLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
@@ -139,12 +164,21 @@ void StartWindow::CasesClick() { Cases().exec(); }
 
 void StartWindow::Button1Click() { MainParameters().exec(); }
 
-void StartWindow::Button2Click() {
-    const bool loaded = RunAction([this] {
-        LoadDataFile(model_);
+void StartWindow::Button2Click() { OpenDataFile(QString::fromUtf8(DataFileName)); }
+
+void StartWindow::Button3Click() {
+    const QString file = ChooseDataFileToOpen(this);
+    if (!file.isEmpty()) OpenDataFile(file);
+}
+
+void StartWindow::OpenDataFile(const QString& path) {
+    const bool loaded = RunAction([this, &path] {
+        LoadDataFile(model_, QFile::encodeName(path).toStdString());
         MainParameters().ShowMainParameters();
         Circulation().ShowCirculation();
         TanksComponentsAxes().ShowTanksComponentsAxes();
     });
-    if (loaded) MainParameters().exec();
+    if (!loaded) return;
+    DataFileInUse::Instance().Set(path);
+    MainParameters().exec();
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The start window TForm25, the application's main window: the choice
-// between entering the data in the dialogs and loading it from the data file.
-// It owns the chain of input dialogs, the diagram menu and the load-case
-// window, each created on its first showing and kept, with its texts, until
-// the application ends.
+// between entering the data in the dialogs and loading it from the data file
+// (the standard one, or any file chosen with "Открыть файл данных…"), and
+// at its bottom the line of the data file last opened or saved. It owns the
+// chain of input dialogs, the diagram menu and the load-case window, each
+// created on its first showing and kept, with its texts, until the
+// application ends.
 
+#include <QString>
 #include <QWidget>
 
 struct WingModel;
@@ -20,9 +23,15 @@ public:
     explicit StartWindow(WingModel& model, QWidget* parent = nullptr);
     ~StartWindow() override;
 
+    // Loads the data file at `path` as "Ввод из файла данных" loads the
+    // standard one, fills the three dialogs and shows the first; a file that
+    // fails to load shows the error box and leaves the start window as it is.
+    void OpenDataFile(const QString& path);
+
 public slots:
     void Button1Click();  // "Ввод в диалоговом режиме"
     void Button2Click();  // "Ввод из файла данных"
+    void Button3Click();  // "Открыть файл данных…"
     void CasesClick();    // "Расчетные случаи…"
 
 protected:

@@ -1,12 +1,21 @@
 // The application shell as the user walks it: the start window, the chain of
 // the three input dialogs, the diagram menu, the ways back, the failures that
-// stop an action, and the input from the data file. Every modal loop is
-// driven by a ModalScript with bounded waits.
+// stop an action, the input from the data file and from any data file the
+// user opens, and the inputs saved to a file of the user's choice. Every
+// modal loop is driven by a ModalScript with bounded waits.
 
+#include <sys/stat.h>
+
+#include <QAction>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -17,6 +26,7 @@
 #include "model/input_fields.h"
 #include "model/wing_model.h"
 #include "tests/ui/modal_script.h"
+#include "ui/data_file_in_use.h"
 #include "ui/error_box.h"
 #include "ui/start_window.h"
 
@@ -43,6 +53,10 @@ private slots:
     void textsKeptBetweenShowings();
     void missingDataFileStaysAtStart();
     void dataFileFillsTheDialogs();
+    void openDataFileFromTheStartWindow();
+    void openingAFileThatFailsStaysAtStart_data();
+    void openingAFileThatFailsStaysAtStart();
+    void saveInputDataAsWritesTheDialogsInputs();
     void menuOpensKeptWindows();
     void layoutFaultKeepsTheMenu_data();
     void layoutFaultKeepsTheMenu();
@@ -63,6 +77,22 @@ private:
         return false;
     }
     QString DataFilePath() const { return QDir::current().filePath(QString::fromUtf8(DataFileName)); }
+    // The line of the data file in use in a window, as shown ("" while hidden).
+    static QString DataFileLineOf(QWidget& window) {
+        auto* line = window.findChild<QLabel*>(QStringLiteral("DataFileLabel"));
+        if (!line) return QStringLiteral("(no DataFileLabel)");
+        return line->isVisibleTo(&window) ? line->toolTip() : QString();
+    }
+    // Accepts a file dialog with `file` typed as its name, or cancels it.
+    static void Choose(QWidget& window, const QString& file) {
+        auto& dialog = static_cast<QFileDialog&>(window);
+        if (file.isEmpty()) {
+            dialog.reject();
+        } else if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            name->setText(file);
+            QMetaObject::invokeMethod(&dialog, "accept");
+        }
+    }
 
     QTemporaryDir dir_;
     QStringList errors_;
@@ -74,6 +104,9 @@ void TestNavigation::initTestCase() {
     // The data file is written to and read from the current directory.
     QVERIFY(dir_.isValid());
     QVERIFY(QDir::setCurrent(dir_.path()));
+    // The remembered folders go to the test's own settings.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings(QStringLiteral("wing-loads"), QStringLiteral("wingloads")).clear();
     SetFailureSinkForTests([this](const QString& caption, const QString& text) {
         QCOMPARE(caption, QStringLiteral("Расчет"));
         errors_ << text;
@@ -83,6 +116,7 @@ void TestNavigation::initTestCase() {
 void TestNavigation::init() {
     errors_.clear();
     QFile::remove(DataFilePath());
+    DataFileInUse::Instance().Set(QString());
     model_ = std::make_unique<WingModel>();
     start_ = std::make_unique<StartWindow>(*model_);
     start_->show();
@@ -470,7 +504,8 @@ void TestNavigation::missingDataFileStaysAtStart() {
     ModalScript script;  // no window may open
     script.Start();
     StartButton("Button2")->click();
-    QCOMPARE(errors_, QStringList{QStringLiteral("File not found.")});
+    // The standard text, and the path that was looked for.
+    QCOMPARE(errors_, QStringList{QStringLiteral("File not found.\nФайл «%1» не найден").arg(DataFilePath())});
     QTest::qWait(50);
     QVERIFY2(script.Done(), qPrintable(script.Errors()));
     QVERIFY(VisibleDialogs().isEmpty());
@@ -507,6 +542,169 @@ void TestNavigation::dataFileFillsTheDialogs() {
     QCOMPARE(model_->RootChord, 4.925);
     QCOMPARE(model_->Circulation[100], 1.312);
     QCOMPARE(model_->StationZ[StationCount - 1], 0.0);
+}
+
+void TestNavigation::openDataFileFromTheStartWindow() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    WingModel saved;
+    SetDefaultInputs(saved);
+    saved.RootChord = 5.5;
+    saved.TankCount = 3;
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("крыло.txt"));
+    SaveDataFile(saved, QFile::encodeName(file).toStdString());
+
+    QPushButton* open = StartButton("Button3");
+    QVERIFY(open);
+    QCOMPARE(open->text(), QStringLiteral("Открыть файл данных…"));
+    QCOMPARE(StartButton("Button2")->nextInFocusChain(), open);
+    QCOMPARE(DataFileLineOf(*start_), QString());  // nothing opened yet
+
+    QString openedIn;
+    QStringList seen;
+    ModalScript script;
+    script.Then("OpenDataFileDialog", [&](QWidget& w) {
+              openedIn = static_cast<QFileDialog&>(w).directory().absolutePath();
+              Choose(w, file);
+          })
+        .Then("TNagr", [&](QWidget& w) {
+            seen << TextOf(w, "Edit120") << TextOf(w, "Edit130") << DataFileLineOf(*start_);
+            Click(w, "BitBtn1");
+        })
+        .Then("TForm1", [](QWidget& w) { Click(w, "BitBtn1"); })
+        .Then("TForm2", [&](QWidget& w) {
+            seen << DataFileLineOf(w);
+            w.close();
+        });
+    script.Start();
+    open->click();
+    QVERIFY2(script.Done(), qPrintable(script.Errors()));
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
+    QCOMPARE(openedIn, QDir::currentPath());  // no folder remembered yet
+    // Loaded as "Ввод из файла данных" loads, and shown in both windows.
+    QCOMPARE(seen, (QStringList{"   5.500", "  3", file, file}));
+    QCOMPARE(model_->RootChord, 5.5);
+    QCOMPARE(DataFileLineOf(*start_), file);
+    QVERIFY(start_->findChild<QLabel*>(QStringLiteral("DataFileLabel"))->text().startsWith(
+        QStringLiteral("Файл данных: ")));
+    QVERIFY(!QFile::exists(DataFilePath()));  // nothing computed, nothing saved
+    QCOMPARE(start_->windowTitle(), QStringLiteral("Расчет нагрузок крыла"));
+
+    // The next time the dialog starts in that folder; cancelling opens nothing.
+    ModalScript again;
+    again.Then("OpenDataFileDialog", [&](QWidget& w) {
+        openedIn = static_cast<QFileDialog&>(w).directory().absolutePath();
+        Choose(w, QString());
+    });
+    again.Start();
+    open->click();
+    QVERIFY2(again.Done(), qPrintable(again.Errors()));
+    QCOMPARE(openedIn, QDir(folder.path()).absolutePath());
+    QVERIFY(VisibleDialogs().isEmpty());
+    QVERIFY(errors_.isEmpty());
+}
+
+void TestNavigation::openingAFileThatFailsStaysAtStart_data() {
+    QTest::addColumn<QString>("name");   // in the folder of the test
+    QTest::addColumn<QByteArray>("bytes");  // the file's contents; empty: no file
+    QTest::addColumn<QString>("error");  // %1: the file's absolute path
+
+    QByteArray typo;
+    {
+        WingModel defaults;
+        SetDefaultInputs(defaults);
+        typo = QByteArray::fromStdString(DataFileText(defaults));
+        typo.replace(" 1.17130000000000E+0000", "1,29");  // line 17
+    }
+    QTest::newRow("missing") << "нет.txt" << QByteArray() << "File not found.\nФайл «%1» не найден";
+    QTest::newRow("not a number")
+        << "опечатка.txt" << typo
+        << "Invalid numeric input.\nФайл «%1», строка 17 («Относительная циркуляция, точка 5»): «1,29»";
+    QTest::newRow("FIFO") << "fifo" << QByteArray("fifo")
+                          << "Файл данных должен быть обычным файлом.\nФайл «%1» — именованный канал (FIFO)";
+}
+
+// What opening from the start window and from the command line share: a
+// file that fails shows the error box and leaves the start window alone.
+void TestNavigation::openingAFileThatFailsStaysAtStart() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, error);
+    const QString path = QDir::current().absoluteFilePath(name);
+    QFile::remove(path);
+    if (name == "fifo") {
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+    } else if (!bytes.isEmpty()) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    ModalScript script;  // no window may open
+    script.Start();
+    start_->OpenDataFile(path);
+    QFile::remove(path);
+    QCOMPARE(errors_, QStringList{error.arg(path)});
+    QTest::qWait(50);
+    QVERIFY2(script.Done(), qPrintable(script.Errors()));
+    QVERIFY(VisibleDialogs().isEmpty());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(DataFileLineOf(*start_), QString());
+}
+
+void TestNavigation::saveInputDataAsWritesTheDialogsInputs() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QSettings(QStringLiteral("wing-loads"), QStringLiteral("wingloads"))
+        .setValue(QStringLiteral("folders/data"), folder.path());
+    const QString chosen = QDir(folder.path()).filePath(QStringLiteral("вариант.txt"));
+
+    QStringList errorsAtTypo;
+    bool fileDialogOpenedOnTypo = false;
+    QString shownInDialog;
+    ModalScript script;
+    script.Then("TNagr", [](QWidget& w) {
+              SetText(w, "Edit122", QStringLiteral("40"));
+              Click(w, "BitBtn1");
+          })
+        .Then("TForm1", [](QWidget& w) { Click(w, "BitBtn1"); })
+        .Then("TForm2", [&](QWidget& w) {
+            auto* saveAs = w.findChild<QAction*>(QStringLiteral("SaveInputDataAsAction"));
+            QVERIFY(saveAs);
+            QCOMPARE(saveAs->text(), QStringLiteral("Сохранить исходные данные как…"));
+            // A field that is not a number stops the save before any file is chosen.
+            SetText(w, "Edit9", QStringLiteral("abc"));
+            saveAs->trigger();
+            errorsAtTypo = errors_;
+            fileDialogOpenedOnTypo = QApplication::activeModalWidget() != &w;
+            errors_.clear();
+            SetText(w, "Edit9", QStringLiteral("2.5"));
+            saveAs->trigger();  // the save dialog follows
+            shownInDialog = DataFileLineOf(w);
+            w.close();
+        })
+        .Then("SaveDataFileDialog", [](QWidget& w) { Choose(w, QStringLiteral("вариант")); });
+    script.Start();
+    StartButton("Button1")->click();
+    QVERIFY2(script.Done(), qPrintable(script.Errors()));
+    QCOMPARE(errorsAtTypo.size(), 1);
+    QVERIFY(!fileDialogOpenedOnTypo);
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
+
+    // The 63 inputs as the dialogs held them, in the data file's format.
+    WingModel expected;
+    SetDefaultInputs(expected);
+    expected.Span = 40;
+    expected.FuelAxisRoot = 2.5;
+    QFile file(chosen);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray::fromStdString(DataFileText(expected)));
+    QCOMPARE(shownInDialog, chosen);
+    QCOMPARE(DataFileLineOf(*start_), chosen);
+    // Nothing computed: no standard data file, and the model keeps what the
+    // OKs stored (the third dialog's OK never ran).
+    QVERIFY(!QFile::exists(DataFilePath()));
+    QCOMPARE(model_->Span, 40.0);
+    QCOMPARE(model_->FuelAxisRoot, 0.0);
 }
 
 void TestNavigation::menuOpensKeptWindows() {

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "model/wing_model.h"
+#include "ui/data_file_in_use.h"
 #include "ui/diagram_menu.h"
 #include "ui/dialogs/circulation_dialog.h"
 #include "ui/dialogs/main_parameters_dialog.h"
@@ -82,17 +83,28 @@ private slots:
 void TestWindowLayout::textsFitAndNothingOverlaps_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QSize>("designSize");
-    QTest::newRow("start window") << "TForm25" << QSize(0, 0);
-    QTest::newRow("main parameters") << "TNagr" << QSize(609, 416);
-    QTest::newRow("circulation") << "TForm1" << QSize(544, 420);
-    QTest::newRow("tanks, components and axes") << "TForm2" << QSize(608, 432);
-    QTest::newRow("diagram menu") << "TForm4" << QSize(764, 562);
+    QTest::addColumn<QString>("dataFile");  // the data file in use, shown in its line
+    QTest::newRow("start window") << "TForm25" << QSize(0, 0) << QString();
+    QTest::newRow("main parameters") << "TNagr" << QSize(609, 416) << QString();
+    QTest::newRow("circulation") << "TForm1" << QSize(544, 420) << QString();
+    QTest::newRow("tanks, components and axes") << "TForm2" << QSize(608, 432) << QString();
+    QTest::newRow("diagram menu") << "TForm4" << QSize(764, 562) << QString();
+    // A path far wider than the window is shortened in its line.
+    const QString longPath = QStringLiteral("/home/инженер/") + QStringLiteral("расчёты крыла/").repeated(12) +
+                             QStringLiteral("вариант с четырьмя баками.txt");
+    QTest::newRow("start window with a data file") << "TForm25" << QSize(0, 0) << longPath;
+    QTest::newRow("tanks, components and axes with a data file") << "TForm2" << QSize(608, 432) << longPath;
 }
 
 void TestWindowLayout::textsFitAndNothingOverlaps() {
     QFETCH(QString, window);
     QFETCH(QSize, designSize);
+    QFETCH(QString, dataFile);
 
+    DataFileInUse::Instance().Set(dataFile);
+    struct Forget {
+        ~Forget() { DataFileInUse::Instance().Set(QString()); }
+    } forget;  // whatever the outcome, the next row starts without
     auto model = std::make_unique<WingModel>();
     std::unique_ptr<QWidget> shown;
     if (window == "TForm25")
@@ -111,6 +123,14 @@ void TestWindowLayout::textsFitAndNothingOverlaps() {
 
     QVERIFY(shown->width() >= designSize.width());
     QVERIFY(shown->height() >= designSize.height());
+    if (!dataFile.isEmpty()) {
+        auto* line = shown->findChild<QLabel*>(QStringLiteral("DataFileLabel"));
+        QVERIFY(line && line->isVisible());
+        QVERIFY(shown->width() < 1200);  // the path did not widen the window
+        QVERIFY2(line->text().startsWith(QStringLiteral("Файл данных: /home/инженер/")) &&
+                     line->text().endsWith(QStringLiteral("баками.txt")) && line->text().contains(u'…'),
+                 qPrintable(line->text()));
+    }
 
     const QList<QWidget*> controls = Controls(*shown);
     QVERIFY(controls.size() >= 3);
@@ -128,7 +148,8 @@ void TestWindowLayout::textsFitAndNothingOverlaps() {
 
     const QString screenshots = qEnvironmentVariable("WINGLOADS_SCREENSHOT_DIR");
     if (!screenshots.isEmpty())
-        QVERIFY(shown->grab().save(QDir(screenshots).filePath(window + QStringLiteral(".png"))));
+        QVERIFY(shown->grab().save(QDir(screenshots).filePath(
+            window + (dataFile.isEmpty() ? QString() : QStringLiteral("-data-file")) + QStringLiteral(".png"))));
 }
 
 QTEST_MAIN(TestWindowLayout)

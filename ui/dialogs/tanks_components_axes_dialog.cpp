@@ -1,5 +1,6 @@
 #include "ui/dialogs/tanks_components_axes_dialog.h"
 
+#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -8,12 +9,15 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 #include <string_view>
 
 #include "compute/stages.h"
 #include "input/data_file.h"
 #include "model/input_fields.h"
 #include "model/wing_model.h"
+#include "ui/data_file_dialogs.h"
+#include "ui/data_file_in_use.h"
 #include "ui/error_box.h"
 #include "ui/input_data_printing.h"
 
@@ -34,6 +38,12 @@ TanksComponentsAxesDialog::TanksComponentsAxesDialog(WingModel& model,
 
     auto* menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* fileMenu = menuBar->addMenu(QStringLiteral("Файл"));
+    fileMenu->setObjectName(QStringLiteral("FileMenu"));
+    QAction* saveAs = fileMenu->addAction(QStringLiteral("Сохранить исходные данные как…"));
+    saveAs->setObjectName(QStringLiteral("SaveInputDataAsAction"));
+    saveAs->setShortcut(QKeySequence::SaveAs);
+    connect(saveAs, &QAction::triggered, this, &TanksComponentsAxesDialog::SaveInputDataAsClick);
     QMenu* printMenu = menuBar->addMenu(QStringLiteral("Печать"));
     printMenu->setObjectName(QStringLiteral("PrintMenu"));
     QAction* printInputData = printMenu->addAction(QStringLiteral("Печать исходных данных"));
@@ -79,6 +89,10 @@ TanksComponentsAxesDialog::TanksComponentsAxesDialog(WingModel& model,
     page->addLayout(grid);
     page->addStretch();
     page->addLayout(buttons);
+    // The line of the data file takes room of its own under the design size.
+    auto* dataFileLine = new DataFileLine(this);
+    page->addWidget(dataFileLine);
+    resize(width(), height() + dataFileLine->sizeHint().height() + page->spacing());
 
     edits_.ChainTabOrder(ok);
 }
@@ -97,6 +111,18 @@ void TanksComponentsAxesDialog::Button1Click() {
 
 void TanksComponentsAxesDialog::PrintInputDataClick() {
     RunAction([this] { PrintInputData(model_); });
+}
+
+void TanksComponentsAxesDialog::SaveInputDataAsClick() {
+    // The 63 inputs of the dialogs: the main parameters and the circulation
+    // as their OKs stored them, this dialog's fields as they stand. The fields
+    // are read into a copy, so that the model keeps what the last OK stored.
+    auto inputs = std::make_unique<WingModel>(model_);
+    if (!RunAction([&] { edits_.Store(*inputs); })) return;
+    const QString file = ChooseDataFileToSave(this);
+    if (file.isEmpty()) return;
+    if (RunAction([&] { SaveDataFile(*inputs, QFile::encodeName(file).toStdString()); }))
+        DataFileInUse::Instance().Set(file);
 }
 
 void TanksComponentsAxesDialog::ShowTanksComponentsAxes() { edits_.Show(model_); }

@@ -3,7 +3,9 @@
 // five components and the distances from the reference axis to the wing's
 // characteristic lines. Its OK stores the forty fields, saves the data file,
 // runs the computation and opens the diagram menu; it stays open afterwards
-// unless the menu was left with "< Назад".
+// unless the menu was left with "< Назад". Its menu saves the inputs to a
+// file of the user's choice and prints them; under its fields is the line of
+// the data file last opened or saved.
 
 #include <functional>
 
@@ -24,6 +26,7 @@ public:
 public slots:
     void Button1Click();   // "OK"
     void PrintInputDataClick();  // "Печать" -> "Печать исходных данных"
+    void SaveInputDataAsClick();  // "Файл" -> "Сохранить исходные данные как…"
 
 private:
     WingModel& model_;
