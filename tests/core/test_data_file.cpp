@@ -142,6 +142,20 @@ TEST(DataFileText, DefaultsMatchTheFixtureByteForByte) {
     EXPECT_EQ(ReadBytes(fs::path(WINGLOADS_EXAMPLES) / "default-wing.txt"), fixture);
 }
 
+// The README documents the format by a table of the 63 lines; it is kept
+// with the field table: meaning, unit ("—" for none) and default value.
+TEST(DataFileText, ReadmeTableListsEveryLineOfTheFieldTable) {
+    const std::string readme = ReadBytes(fs::path(WINGLOADS_FIXTURES) / ".." / ".." / "README.md");
+    ASSERT_FALSE(readme.empty());
+    int line = 1;
+    for (const InputField& f : InputFields) {
+        const std::string row = "\n| " + std::to_string(line++) + " | " + f.meaning + " | " +
+                                (*f.unit ? f.unit : "—") + " | " + (*f.defaultText ? f.defaultText : "0") +
+                                " |\n";
+        EXPECT_NE(readme.find(row), std::string::npos) << "README lacks the row" << row;
+    }
+}
+
 TEST(DataFileText, NameBeginsWithABlank) {
     EXPECT_STREQ(DataFileName, " Файл_данных.txt");
 }
