@@ -7,6 +7,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "input/atomic_file.h"
 #include "input/data_file.h"
 #include "model/failure.h"
 
@@ -80,7 +81,7 @@ std::string SaveCaseAsDataFile(const fs::path& folder, const LoadCase& c) {
         const fs::path candidate = folder / (n == 1 ? base + ".txt" : base + " (" + std::to_string(n) + ").txt");
         std::error_code error;
         if (!fs::exists(candidate, error)) {
-            ReplaceFileContents(candidate.string(), text);
+            WriteFileAtomically(candidate.string(), text);
             return candidate.string();
         }
         if (HoldsText(candidate, text)) return candidate.string();
@@ -144,5 +145,5 @@ void SaveCaseList(const std::string& listPath, std::vector<LoadCase>& cases) {
         if (c.name != fs::path(c.path).stem().string()) text += '\t' + OneLine(c.name);
         text += '\n';
     }
-    ReplaceFileContents(listPath, text);
+    WriteFileAtomically(listPath, text);
 }

@@ -84,8 +84,6 @@ std::string DataFileText(const WingModel& model) {
     return text;
 }
 
-void ReplaceFileContents(const std::string& path, std::string_view bytes) { WriteFileAtomically(path, bytes); }
-
 void SaveDataFile(const WingModel& model, const std::string& path) {
     WriteFileAtomically(path, DataFileText(model));
 }

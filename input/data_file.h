@@ -34,8 +34,5 @@ void LoadDataFile(WingModel& model, const std::string& path = DataFileName);
 // the values read, the failing one and those after it their previous values.
 void LoadDataText(WingModel& model, std::string_view text, const std::string& place);
 
-// Writes `bytes` to `path` the way SaveDataFile does (WriteFileAtomically).
-void ReplaceFileContents(const std::string& path, std::string_view bytes);
-
 // The file's text for the model (what SaveDataFile writes).
 std::string DataFileText(const WingModel& model);

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <qcustomplot.h>
 
-#include "input/data_file.h"
+#include "input/atomic_file.h"
 #include "model/failure.h"
 #include "ui/chart_page.h"
 #include "ui/error_box.h"
@@ -184,8 +184,8 @@ void SaveFileBytes(const QString& path, const QByteArray& bytes) {
         FailToWrite(path, FailureKind::FileError,
                     QStringLiteral("нет папки «%1»").arg(QDir::toNativeSeparators(target.absolutePath())));
     try {
-        ReplaceFileContents(QFile::encodeName(path).toStdString(),
-                            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        WriteFileAtomically(QFile::encodeName(path).toStdString(),
+                           std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     } catch (const Failure& failure) {
         FailToWrite(path, failure.kind(), WriteFailureCause(failure));
     }

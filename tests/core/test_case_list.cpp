@@ -169,7 +169,8 @@ TEST_F(CaseListTest, ReadingRules) {
     ASSERT_EQ(opened.size(), 4u);
     EXPECT_EQ(opened[1].name, "Посадка");
     EXPECT_EQ(opened[3].name, " Файл_данных");
-    EXPECT_EQ(opened[2].failure, "File not found\nФайл данных «/abs/c.txt»");
+    // The data file's own second line: the path that was looked for.
+    EXPECT_EQ(opened[2].failure, "File not found\nФайл «/abs/c.txt» не найден");
 }
 
 TEST_F(CaseListTest, ListReadFailures) {

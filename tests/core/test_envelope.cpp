@@ -223,7 +223,7 @@ TEST_F(TempDir, FailedCasesAreMarkedAndLeftOutWhileTheOthersAreComputed) {
     const std::vector<LoadCase> cases = LoadAndComputeCases({good, missing, zeroSpan, noWeight, heavy});
     ASSERT_EQ(cases.size(), 5u);
 
-    EXPECT_EQ(cases[1].failure, "File not found\nФайл данных «" + missing + "»");
+    EXPECT_EQ(cases[1].failure, "File not found\nФайл «" + missing + "» не найден");
     EXPECT_EQ(cases[1].model, nullptr);
     EXPECT_EQ(cases[2].failure, "Floating point division by zero\nРазмах крыла равен 0");
     EXPECT_EQ(cases[3].failure, "Invalid floating point operation\nВзлётный вес равен 0");

@@ -204,7 +204,7 @@ void TestCasesWindow::failingCasesAreMarkedAndLeftOut() {
     window_->AddFiles({wing_, missing, zeroSpan_});
     QVERIFY(errors_.isEmpty());  // marked in the list, not reported in a box
     QCOMPARE(CaseTable()->rowCount(), 3);
-    QCOMPARE(Cell(CaseTable(), 1, 1), QStringLiteral("File not found.\nФайл данных «%1»").arg(missing));
+    QCOMPARE(Cell(CaseTable(), 1, 1), QStringLiteral("File not found.\nФайл «%1» не найден").arg(missing));
     QCOMPARE(Cell(CaseTable(), 2, 1), QStringLiteral("Floating point division by zero.\nРазмах крыла равен 0"));
     for (int row : {1, 2}) {
         QCOMPARE(CaseTable()->item(row, 1)->foreground().color(), QColor(170, 0, 0));
