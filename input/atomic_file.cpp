@@ -101,7 +101,8 @@ Target Resolve(const std::string& path) {
 // not write.
 void RequireReplaceable(const Target& t) {
     if (!t.exists) return;
-    if (!S_ISREG(t.old.st_mode)) throw NotARegularFile(t.chosen, t.old.st_mode);
+    if (!S_ISREG(t.old.st_mode))
+        throw NotARegularFile(t.chosen, t.old.st_mode, "Сохранить можно только в обычный файл");
     const bool readOnly = (t.old.st_mode & 0222) == 0;
     if (!readOnly && ::faccessat(AT_FDCWD, t.file.c_str(), W_OK, AT_EACCESS) == 0) return;
     const int error = readOnly ? EACCES : errno;

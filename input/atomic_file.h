@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-// Throws Failure "File access denied", "Disk full", "Файл данных должен быть
-// обычным файлом" or the system's own text, with a second line naming the
-// file and, where known, the cause.
+// Throws Failure "File access denied", "Disk full", "Сохранить можно только в
+// обычный файл" or the system's own text, with a second line naming the file
+// and, where known, the cause.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);

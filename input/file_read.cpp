@@ -75,9 +75,8 @@ private:
 
 }  // namespace
 
-Failure NotARegularFile(const std::string& path, unsigned mode) {
-    return Failure(FailureKind::FileError, "Файл данных должен быть обычным файлом")
-        .WithDetail(FilePlace(path) + " — " + FileTypeName(mode));
+Failure NotARegularFile(const std::string& path, unsigned mode, const char* text) {
+    return Failure(FailureKind::FileError, text).WithDetail(FilePlace(path) + " — " + FileTypeName(mode));
 }
 
 std::string ReadRegularFile(const std::string& path) {

@@ -22,6 +22,7 @@ std::string ReadRegularFile(const std::string& path);
 // it in a failure's second line.
 std::string ReadStream(int fd, const std::string& place);
 
-// The refusal of something that is not a regular file, by its file type
-// (st_mode), for loading and saving alike.
-Failure NotARegularFile(const std::string& path, unsigned mode);
+// The refusal of something that is not a regular file: `text`, and the file
+// with its type (st_mode) as the second line.
+Failure NotARegularFile(const std::string& path, unsigned mode,
+                        const char* text = "Файл данных должен быть обычным файлом");

@@ -638,13 +638,13 @@ const MessageCase MessageCases[] = {
          fs::create_directory(d / "wing.txt");
          return d / "wing.txt";
      },
-     "Файл данных должен быть обычным файлом", "Файл «%F» — папка"},
+     "Сохранить можно только в обычный файл", "Файл «%F» — папка"},
     {"SaveOverAFifo", true,
      [](const fs::path& d) {
          ::mkfifo((d / "fifo").c_str(), 0644);
          return d / "fifo";
      },
-     "Файл данных должен быть обычным файлом", "Файл «%F» — именованный канал (FIFO)"},
+     "Сохранить можно только в обычный файл", "Файл «%F» — именованный канал (FIFO)"},
 };
 
 class FailureNamesThePlace : public DataFileTest, public ::testing::WithParamInterface<MessageCase> {};

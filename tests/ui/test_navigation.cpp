@@ -660,6 +660,7 @@ void TestNavigation::saveInputDataAsWritesTheDialogsInputs() {
 
     QStringList errorsAtTypo;
     bool fileDialogOpenedOnTypo = false;
+    bool typoSelected = false;
     QString shownInDialog;
     ModalScript script;
     script.Then("TNagr", [](QWidget& w) {
@@ -676,6 +677,8 @@ void TestNavigation::saveInputDataAsWritesTheDialogsInputs() {
             saveAs->trigger();
             errorsAtTypo = errors_;
             fileDialogOpenedOnTypo = QApplication::activeModalWidget() != &w;
+            auto* typo = w.findChild<QLineEdit*>(QStringLiteral("Edit9"));
+            typoSelected = w.focusWidget() == typo && typo->selectedText() == QStringLiteral("abc");
             errors_.clear();
             SetText(w, "Edit9", QStringLiteral("2.5"));
             saveAs->trigger();  // the save dialog follows
@@ -688,6 +691,7 @@ void TestNavigation::saveInputDataAsWritesTheDialogsInputs() {
     QVERIFY2(script.Done(), qPrintable(script.Errors()));
     QCOMPARE(errorsAtTypo.size(), 1);
     QVERIFY(!fileDialogOpenedOnTypo);
+    QVERIFY(typoSelected);  // as after the OK: on the field, ready to type over
     QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
 
     // The 63 inputs as the dialogs held them, in the data file's format.

@@ -117,8 +117,9 @@ void TanksComponentsAxesDialog::SaveInputDataAsClick() {
     // The 63 inputs of the dialogs: the main parameters and the circulation
     // as their OKs stored them, this dialog's fields as they stand. The fields
     // are read into a copy, so that the model keeps what the last OK stored.
+    // A field that cannot be read stops it there, as it stops the OK.
     auto inputs = std::make_unique<WingModel>(model_);
-    if (!RunAction([&] { edits_.Store(*inputs); })) return;
+    if (edits_.RunOk([&] { edits_.Store(*inputs); }) != OkOutcome::Done) return;
     const QString file = ChooseDataFileToSave(this);
     if (file.isEmpty()) return;
     if (RunAction([&] { SaveDataFile(*inputs, QFile::encodeName(file).toStdString()); }))
