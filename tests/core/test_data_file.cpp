@@ -583,7 +583,7 @@ const MessageCase MessageCases[] = {
     {"ValueNotANumber", false, [](const fs::path& d) { return WithLine(d, 17, "1,29"); },
      "Invalid numeric input", "Файл «%F», строка 17 («Относительная циркуляция, точка 5»): «1,29»"},
     {"ValueTooLarge", false, [](const fs::path& d) { return WithLine(d, 5, "  1e400  "); },
-     "Floating point overflow", "Файл «%F», строка 5 («Взлетный вес»): «1e400»"},
+     "Floating point overflow", "Файл «%F», строка 5 («Взлётный вес»): «1e400»"},
     {"CountOutOfRange", false, [](const fs::path& d) { return WithLine(d, 42, "6"); },
      ComponentCountOutOfRange(6), "Файл «%F», строка 42 («Количество агрегатов»): «6»"},
     {"CountWithAPoint", false, [](const fs::path& d) { return WithLine(d, 11, "2.0"); },
