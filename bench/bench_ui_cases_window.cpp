@@ -12,24 +12,15 @@
 #include <qcustomplot.h>
 
 #include "cases/load_case.h"
+#include "bench/computed_default_wing.h"
 #include "compute/stages.h"
 #include "input/default_inputs.h"
 #include "ui/cases_window.h"
 
 namespace {
 
-WingModel& DialogsModel() {
-    static WingModel model = [] {
-        WingModel m;
-        SetDefaultInputs(m);
-        RunComputation(m);
-        return m;
-    }();
-    return model;
-}
-
 void BM_ComputeOneCase(benchmark::State& state) {
-    LoadCase c = CaseFromInputs("Текущие данные", DialogsModel());
+    LoadCase c = CaseFromInputs("Текущие данные", ComputedDefaultWing());
     for (auto _ : state) {
         ComputeLoadCase(c);
         benchmark::DoNotOptimize(c.model->BendingMoment[0]);
@@ -38,7 +29,7 @@ void BM_ComputeOneCase(benchmark::State& state) {
 BENCHMARK(BM_ComputeOneCase)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 void BM_AddCaseToWindow(benchmark::State& state) {
-    auto window = std::make_unique<CasesWindow>(DialogsModel());
+    auto window = std::make_unique<CasesWindow>(ComputedDefaultWing());
     window->show();
     for (int i = 0; i < 19; ++i) window->AddCurrentInputs();
     window->AddVariant(0, -1.0, true);

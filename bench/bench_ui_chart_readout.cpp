@@ -12,6 +12,7 @@
 #include <qcustomplot.h>
 
 #include "baseline_ratio.h"
+#include "bench/computed_default_wing.h"
 #include "compute/stages.h"
 #include "input/default_inputs.h"
 #include "ui/chart_tools.h"
@@ -19,19 +20,9 @@
 
 namespace {
 
-WingModel& ComputedModel() {
-    static WingModel model = [] {
-        WingModel m;
-        SetDefaultInputs(m);
-        RunComputation(m);
-        return m;
-    }();
-    return model;
-}
-
 // A built TForm3 window of the given width and height (0: first size).
 std::unique_ptr<DiagramWindow> BuiltWindow(int width, int height) {
-    auto window = std::make_unique<DiagramWindow>(*FindDiagram("TForm3"), ComputedModel());
+    auto window = std::make_unique<DiagramWindow>(*FindDiagram("TForm3"), ComputedDefaultWing());
     window->show();
     if (width > 0) window->resize(width, height);
     QApplication::processEvents();

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "bench/computed_default_wing.h"
 #include "compute/stages.h"
 #include "input/default_inputs.h"
 #include "ui/chart_printing.h"
@@ -19,21 +20,11 @@
 
 namespace {
 
-WingModel& ComputedModel() {
-    static WingModel model = [] {
-        WingModel m;
-        SetDefaultInputs(m);
-        RunComputation(m);
-        return m;
-    }();
-    return model;
-}
-
 void BM_WholeReport(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
     const ReportSource source{QStringLiteral("/tmp/ Файл_данных.txt"), QDateTime::currentDateTime()};
-    for (auto _ : state) SaveReport(ComputedModel(), source, path);
+    for (auto _ : state) SaveReport(ComputedDefaultWing(), source, path);
 }
 BENCHMARK(BM_WholeReport)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -42,7 +33,7 @@ void BM_OneDiagramPrint(benchmark::State& state) {
     QTemporaryDir dir;
     RedirectPrintingForTests(dir.filePath(QStringLiteral("diagram.pdf")));
     const Diagram& diagram = *FindDiagram("TForm3");
-    DiagramWindow window(diagram, ComputedModel());
+    DiagramWindow window(diagram, ComputedDefaultWing());
     window.Button1Click();
     for (auto _ : state) PrintDiagramChart(*window.chart(), diagram);
     RedirectPrintingForTests(QString());
