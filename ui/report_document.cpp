@@ -6,10 +6,13 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
+#include <QFile>
 #include <QScreen>
 #include <algorithm>
+#include <string_view>
 
+#include "input/atomic_file.h"
 #include "input/input_report.h"
 #include "model/failure.h"
 #include "ui/report_pages.h"
@@ -125,18 +128,22 @@ PrintJob ReportJob(const WingModel& model, const ReportSource& source, const Pag
 }
 
 void SaveReport(const WingModel& model, const ReportSource& source, const QString& path) {
-    // The document goes to a temporary file beside the target, which takes
-    // the target's place only once it is complete; a failure on the way
-    // removes it and leaves the target as it was.
-    QSaveFile file(path);
-    auto failure = [&](const QString& why) {
-        return Failure(FailureKind::FileError, QStringLiteral("Не удалось записать отчёт «%1»: %2")
-                           .arg(QDir::toNativeSeparators(path), why)
-                           .toStdString());
-    };
-    if (!file.open(QIODevice::WriteOnly)) throw failure(file.errorString());
-    RenderJobToDevice(ReportJob(model, source, PageSetup()), PageSetup(), file);
-    if (!file.commit()) throw failure(file.errorString());
+    // The document is drawn in memory and then written whole or not at all,
+    // the way every file of the program is saved: a failure on the way
+    // leaves the target as it was and no temporary behind.
+    QByteArray document;
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::WriteOnly);
+    RenderJobToDevice(ReportJob(model, source, PageSetup()), PageSetup(), buffer);
+    try {
+        WriteFileAtomically(QFile::encodeName(path).toStdString(),
+                            std::string_view(document.constData(), static_cast<std::size_t>(document.size())));
+    } catch (const Failure& f) {
+        throw Failure(f.kind(), QStringLiteral("Не удалось записать отчёт «%1»: %2")
+                          .arg(QDir::toNativeSeparators(path), QString::fromUtf8(f.what()))
+                          .toStdString())
+            .WithDetail(f.detail());
+    }
 }
 
 void PrintReport(const WingModel& model, const ReportSource& source) {
