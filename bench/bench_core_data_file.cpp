@@ -9,8 +9,9 @@
 #include <string>
 
 #include "input/data_file.h"
+#include "output/data_file_write.h"
 #include "input/default_inputs.h"
-#include "input/listing_line.h"
+#include "output/listing_line.h"
 
 namespace fs = std::filesystem;
 

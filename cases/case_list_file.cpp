@@ -7,8 +7,9 @@
 #include <iterator>
 #include <system_error>
 
-#include "input/atomic_file.h"
+#include "output/atomic_file.h"
 #include "input/data_file.h"
+#include "output/data_file_write.h"
 #include "model/failure.h"
 
 namespace fs = std::filesystem;

@@ -1,8 +1,5 @@
 #include "input/data_file.h"
 
-#include <charconv>
-
-#include "input/atomic_file.h"
 #include "input/conversions.h"
 #include "input/field_text.h"
 #include "input/file_place.h"
@@ -67,26 +64,6 @@ private:
 };
 
 }  // namespace
-
-std::string DataFileText(const WingModel& model) {
-    std::string text;
-    text.reserve(InputFieldCount * 25);
-    for (const InputField& field : InputFields) {
-        if (field.IsCount()) {
-            char buffer[16];
-            const auto result = std::to_chars(buffer, buffer + sizeof buffer, field.readCount(model));
-            text.append(buffer, result.ptr);
-        } else {
-            text += FormatScientific(field.readNumber(model));
-        }
-        text += "\r\n";
-    }
-    return text;
-}
-
-void SaveDataFile(const WingModel& model, const std::string& path) {
-    WriteFileAtomically(path, DataFileText(model));
-}
 
 void LoadDataFile(WingModel& model, const std::string& path) {
     const std::string text = ReadRegularFile(path);

@@ -9,13 +9,6 @@
 // " Файл_данных.txt" (UTF-8), in the current directory.
 extern const char* const DataFileName;
 
-// Writes every input to the file at `path`, whole or not at all (see
-// WriteFileAtomically: through a symbolic link to its target, never over a
-// read-only file or anything but a regular file). Throws Failure with "File
-// access denied", "Disk full" or the system's own text, and a second line
-// naming the file.
-void SaveDataFile(const WingModel& model, const std::string& path = DataFileName);
-
 // Reads the inputs from the regular file at `path` (see ReadRegularFile) by
 // the reading rules of LoadDataText. Throws Failure "File not found" and the
 // other failures of reading a file, or the refusal of a value; the second
@@ -33,6 +26,3 @@ void LoadDataFile(WingModel& model, const std::string& path = DataFileName);
 // the lines as an editor shows them. The fields before the failing one keep
 // the values read, the failing one and those after it their previous values.
 void LoadDataText(WingModel& model, std::string_view text, const std::string& place);
-
-// The file's text for the model (what SaveDataFile writes).
-std::string DataFileText(const WingModel& model);

@@ -11,7 +11,7 @@
 #include <cmath>
 #include <qcustomplot.h>
 
-#include "input/atomic_file.h"
+#include "output/atomic_file.h"
 #include "model/failure.h"
 #include "ui/chart_page.h"
 #include "ui/error_box.h"

@@ -10,7 +10,7 @@
 
 #include "compute/lift_balance.h"
 #include "input/data_file.h"
-#include "input/lift_balance_line.h"
+#include "output/lift_balance_line.h"
 #include "ui/cases_window.h"
 #include "ui/diagram_window.h"
 #include "ui/error_box.h"

@@ -9,8 +9,8 @@
 #include <QTextDocument>
 #include <algorithm>
 
-#include "input/listing_line.h"
-#include "input/station_table.h"
+#include "output/listing_line.h"
+#include "output/station_table.h"
 #include "ui/centered_dialog.h"
 #include "ui/chart_printing.h"
 #include "ui/chart_tools.h"

@@ -1,6 +1,6 @@
 #include <QStringList>
 
-#include "input/input_report.h"
+#include "output/input_report.h"
 #include "ui/input_data_printing.h"
 #include "ui/print_job.h"
 #include "ui/text_device.h"

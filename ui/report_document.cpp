@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "input/atomic_file.h"
-#include "input/input_report.h"
+#include "output/atomic_file.h"
+#include "output/input_report.h"
 #include "model/failure.h"
 #include "ui/report_pages.h"
 #include "ui/text_device.h"

@@ -7,7 +7,7 @@
 #include <exception>
 
 #include "input/conversions.h"
-#include "input/listing_line.h"
+#include "output/listing_line.h"
 #include "model/failure.h"
 #include "ui/chart_page.h"
 #include "ui/diagram_chart.h"

@@ -8,7 +8,7 @@
 #include <QShowEvent>
 #include <qcustomplot.h>
 
-#include "input/station_table.h"
+#include "output/station_table.h"
 #include "ui/chart.h"
 #include "ui/chart_style.h"
 #include "ui/chart_tools.h"

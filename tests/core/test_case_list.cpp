@@ -16,6 +16,7 @@
 
 #include "cases/case_list_file.h"
 #include "input/data_file.h"
+#include "output/data_file_write.h"
 #include "input/default_inputs.h"
 #include "model/failure.h"
 

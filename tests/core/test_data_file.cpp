@@ -27,6 +27,7 @@
 
 #include "input/conversions.h"
 #include "input/data_file.h"
+#include "output/data_file_write.h"
 #include "input/default_inputs.h"
 #include "model/counts.h"
 #include "model/failure.h"

@@ -19,6 +19,7 @@
 #include "cases/load_case.h"
 #include "compute/stages.h"
 #include "input/data_file.h"
+#include "output/data_file_write.h"
 #include "input/default_inputs.h"
 #include "model/diagram_table.h"
 #include "model/failure.h"

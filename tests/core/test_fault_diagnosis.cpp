@@ -21,6 +21,7 @@
 #include "compute/stages.h"
 #include "compute/wing_layout.h"
 #include "input/data_file.h"
+#include "output/data_file_write.h"
 #include "input/default_inputs.h"
 #include "model/failure.h"
 #include "model/input_fields.h"

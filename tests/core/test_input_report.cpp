@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "input/default_inputs.h"
-#include "input/input_report.h"
-#include "input/listing_line.h"
+#include "output/input_report.h"
+#include "output/listing_line.h"
 
 namespace {
 

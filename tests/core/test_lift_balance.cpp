@@ -10,7 +10,7 @@
 #include "compute/lift_balance.h"
 #include "compute/stages.h"
 #include "input/default_inputs.h"
-#include "input/lift_balance_line.h"
+#include "output/lift_balance_line.h"
 
 namespace {
 

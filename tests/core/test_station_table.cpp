@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "compute/stages.h"
-#include "input/station_table.h"
+#include "output/station_table.h"
 #include "input/default_inputs.h"
 #include "model/summary_diagrams.h"
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "input/data_file.h"
+#include "output/data_file_write.h"
 #include "input/default_inputs.h"
 #include "model/failure.h"
 

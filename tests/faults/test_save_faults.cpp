@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "input/data_file.h"
+#include "output/data_file_write.h"
 #include "input/default_inputs.h"
 #include "model/failure.h"
 

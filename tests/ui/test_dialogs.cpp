@@ -21,6 +21,7 @@
 #include "compute/stages.h"
 #include "input/conversions.h"
 #include "input/data_file.h"
+#include "output/data_file_write.h"
 #include "input/default_inputs.h"
 #include "model/input_fields.h"
 #include "model/wing_model.h"

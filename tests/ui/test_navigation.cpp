@@ -22,6 +22,7 @@
 
 #include "compute/stages.h"
 #include "input/data_file.h"
+#include "output/data_file_write.h"
 #include "input/default_inputs.h"
 #include "model/input_fields.h"
 #include "model/wing_model.h"

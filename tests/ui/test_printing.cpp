@@ -20,7 +20,7 @@
 
 #include "compute/stages.h"
 #include "input/default_inputs.h"
-#include "input/input_report.h"
+#include "output/input_report.h"
 #include "model/diagram_table.h"
 #include "tests/ui/pdf_tools.h"
 #include "ui/chart_printing.h"

@@ -22,7 +22,7 @@
 #include "compute/stages.h"
 #include "input/conversions.h"
 #include "input/data_file.h"
-#include "input/input_report.h"
+#include "output/input_report.h"
 #include "input/default_inputs.h"
 #include "model/diagram_table.h"
 #include "model/failure.h"

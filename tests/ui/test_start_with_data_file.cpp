@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "input/data_file.h"
+#include "output/data_file_write.h"
 #include "input/default_inputs.h"
 #include "model/wing_model.h"
 #include "tests/ui/modal_script.h"

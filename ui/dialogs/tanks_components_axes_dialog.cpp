@@ -14,6 +14,7 @@
 
 #include "compute/stages.h"
 #include "input/data_file.h"
+#include "output/data_file_write.h"
 #include "model/input_fields.h"
 #include "model/wing_model.h"
 #include "ui/data_file_dialogs.h"

@@ -1,4 +1,4 @@
-#include "input/station_table.h"
+#include "output/station_table.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "input/listing_line.h"
+#include "output/listing_line.h"
 
 #include "input/conversions.h"
 

@@ -1,4 +1,4 @@
-#include "input/input_report.h"
+#include "output/input_report.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "input/lift_balance_line.h"
+#include "output/lift_balance_line.h"
 
 #include <cmath>
 

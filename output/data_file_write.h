@@ -1,0 +1,18 @@
+#pragma once
+// Writing the data file: the 63 inputs of the model, one per line, CR LF, in
+// the form that LoadDataText reads back to the same values.
+
+#include <string>
+
+#include "input/data_file.h"
+#include "model/wing_model.h"
+
+// Writes every input to the file at `path`, whole or not at all (see
+// WriteFileAtomically: through a symbolic link to its target, never over a
+// read-only file or anything but a regular file). Throws Failure with "File
+// access denied", "Disk full" or the system's own text, and a second line
+// naming the file.
+void SaveDataFile(const WingModel& model, const std::string& path = DataFileName);
+
+// The file's text for the model (what SaveDataFile writes).
+std::string DataFileText(const WingModel& model);
