@@ -3,6 +3,9 @@
 # cmake --install) and the Debian package that CPack builds from it.
 include(GNUInstallDirs)
 
+# The programs are installed stripped, as the Debian package holds them: the
+# build keeps its debug information, an installed program does not need it.
+install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
 install(TARGETS wingloads-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Manual pages, compressed as Debian installs them.
@@ -22,6 +25,8 @@ endforeach()
 add_custom_target(man_pages ALL DEPENDS ${WINGLOADS_MAN_GZ})
 
 install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The licence, in the machine-readable form of Debian's copyright file.
+install(FILES data/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 install(FILES examples/default-wing.txt DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 
 if(WINGLOADS_GUI)
@@ -60,8 +65,11 @@ tanks, concentrated components and the positions of the characteristic lines
 it computes twenty spanwise distributions (distributed loads, shear forces,
 moments, bending and twisting moments) and shows each as a diagram with a
 listing; it draws the wing layout and prints the inputs and every chart.
-The interface is Russian. The package also holds wingloads-cli, which writes
-the distributions of a data file as CSV.")
+It writes the whole calculation as a PDF report, gathers load cases and
+their envelope, and holds wingloads-cli, which writes the distributions of a
+data file, or the envelope of many, as CSV. The interface is Russian.")
+set(CPACK_PACKAGE_LICENSE "GPL-3.0-or-later")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -30,6 +30,13 @@ for size in "${sizes[@]}"; do
 done
 cmp -s "$source/data/icons/wingloads.svg" "$share/icons/hicolor/scalable/apps/$id.svg" || fail "SVG icon is not data/icons/wingloads.svg"
 cmp -s "$source/README.md" "$share/doc/wing-loads/README.md" || fail "README.md differs"
+cmp -s "$source/data/copyright" "$share/doc/wing-loads/copyright" || fail "copyright differs from data/copyright"
+grep -qx 'License: GPL-3.0-or-later' "$share/doc/wing-loads/copyright" || fail "copyright does not name GPL-3.0-or-later"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$share/metainfo/$id.metainfo.xml" \
+  || fail "metainfo: project_license is not GPL-3.0-or-later"
+for program in wingloads wingloads-cli; do
+  readelf -S "$root/usr/bin/$program" | grep -q '\.debug_info' && fail "installed $program is not stripped"
+done
 cmp -s "$source/examples/default-wing.txt" "$share/doc/wing-loads/examples/default-wing.txt" || fail "example data file differs"
 
 # The configured files: nothing left unreplaced, and one id throughout.

@@ -18,6 +18,7 @@ expected_files() {
     echo "644 $prefix/share/man/man1/wingloads.1.gz"
     echo "644 $prefix/share/man/man1/wingloads-cli.1.gz"
     echo "644 $prefix/share/doc/wing-loads/README.md"
+    echo "644 $prefix/share/doc/wing-loads/copyright"
     echo "644 $prefix/share/doc/wing-loads/examples/default-wing.txt"
   } | sort -k2
 }
