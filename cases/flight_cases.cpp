@@ -71,6 +71,13 @@ FlightEnvelope BuildFlightEnvelope(const FlightParameters& p, const WingModel& i
     return e;
 }
 
+std::vector<FlightCornerRow> FlightCornerTable(const FlightEnvelope& envelope) {
+    std::vector<FlightCornerRow> rows;
+    for (std::size_t i = 0; i < envelope.diagrams.size(); ++i)
+        for (const VnCorner& c : envelope.diagrams[i].corners) rows.push_back({static_cast<int>(i), c});
+    return rows;
+}
+
 std::string FlightCaseName(const DesignLoadFactor& factor, const FlightMass& mass) {
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.2f", factor.n < 0 ? -factor.n : factor.n);

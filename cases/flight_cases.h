@@ -54,6 +54,14 @@ struct FlightEnvelope {
 
 FlightEnvelope BuildFlightEnvelope(const FlightParameters& p, const WingModel& inputs);
 
+// The table of corner points: every mass's corners in the order of its
+// diagram, each with the mass it belongs to.
+struct FlightCornerRow {
+    int mass = 0;  // index into FlightEnvelope::masses
+    VnCorner corner;
+};
+std::vector<FlightCornerRow> FlightCornerTable(const FlightEnvelope& envelope);
+
 // A generated case with what it came from.
 struct FlightDesignCase {
     LoadCase loadCase;  // not computed yet

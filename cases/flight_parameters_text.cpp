@@ -10,6 +10,7 @@
 #include "input/conversions.h"
 #include "input/file_place.h"
 #include "input/file_read.h"
+#include "output/atomic_file.h"
 #include "model/failure.h"
 
 namespace {
@@ -197,6 +198,10 @@ FlightParameters ReadFlightParametersFile(const std::string& path) {
         throw f.detail().empty() ? f.WithDetail(FilePlace(path)) : f;
     }
     return FlightParametersFromText(text, FilePlace(path));
+}
+
+void WriteFlightParametersFile(const std::string& path, const FlightParameters& p) {
+    WriteFileAtomically(path, FlightParametersText(p));
 }
 
 std::string FlightParametersText(const FlightParameters& p) {

@@ -32,6 +32,10 @@ FlightParameters FlightParametersFromText(std::string_view text, const std::stri
 // Reads the parameters file at `path` (a regular file of at most 1 MB).
 FlightParameters ReadFlightParametersFile(const std::string& path);
 
+// Writes FlightParametersText to `path`, whole or not at all; throws Failure
+// as every file the program writes does.
+void WriteFlightParametersFile(const std::string& path, const FlightParameters& p);
+
 // The text that FlightParametersFromText reads back to the same parameters:
 // every key that applies, numbers as the shortest text that reads back
 // exactly, LF line ends.

@@ -149,6 +149,18 @@ INSTANTIATE_TEST_SUITE_P(SeaLevelAndAbove6096m, LightAircraftGust,
                          testing::Values(GustRow{0, 0.6542736993, 2.6964943027, 1.9100167977},
                                          GustRow{8000, 0.7666136913, 2.8305468121, 2.0049706586}));
 
+// The regulation writes the formula in its own units: Δn = K_g·U_de·V·a /
+// (498·W/S) with U_de in ft/s, V in knots and W/S in lb/ft². Its 498 is
+// 2/(ρ₀·1.6878) rounded (498.5 exactly), so the two forms agree to 0.2 %:
+// W/S = 2425.08 lb / 174.375 ft² = 13.90727 psf, V_C = 116.63 kt with
+// 50 ft/s gives 2.69940, V_D = 165.23 kt with 25 ft/s gives 1.91207.
+TEST(LightAircraftDiagram, GustIncrementsAgreeWithTheImperialForm) {
+    const VnDiagram d =
+        BuildVnDiagram(Parameters(Regulation::CS23, Category::Normal, 1.6, -0.9, 60, 85, 0), LightWing, LightMass);
+    EXPECT_NEAR(d.gustIncrementVc, 2.69940, 2.69940 * 2e-3);
+    EXPECT_NEAR(d.gustIncrementVd, 1.91207, 1.91207 * 2e-3);
+}
+
 TEST(LightAircraftDiagram, CornersAndCurvesCloseTheEnvelope) {
     const VnDiagram d =
         BuildVnDiagram(Parameters(Regulation::CS23, Category::Normal, 1.6, -0.9, 60, 85, 0), LightWing, LightMass);
@@ -276,6 +288,13 @@ TEST(ExampleWingEnvelope, PlanformMassesAndDesignFactors) {
     EXPECT_EQ(e.diagrams[0].negative.n, -1.0);
     ExpectWithin01Percent(e.diagrams[1].positive.n, 3.385669878, "zero fuel, positive");
     ExpectWithin01Percent(e.diagrams[1].negative.n, -1.385669878, "zero fuel, negative");
+
+    // The corner table: each mass's corners under its index.
+    const auto table = FlightCornerTable(e);
+    ASSERT_EQ(table.size(), e.diagrams[0].corners.size() + e.diagrams[1].corners.size());
+    EXPECT_EQ(table.front().mass, 0);
+    EXPECT_EQ(table.back().mass, 1);
+    EXPECT_EQ(table.back().corner.label, e.diagrams[1].corners.back().label);
 
     // A lift slope given by the caller replaces the estimate.
     FlightParameters given = e.parameters;

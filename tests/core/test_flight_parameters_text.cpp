@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 
 #include "cases/flight_parameters_text.h"
@@ -125,6 +128,28 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"Overflow", CS25 REST "altitude=1e999\n", "Floating point overflow",
                 ", строка 6 (altitude): «1e999» — не число"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+TEST(FlightParametersText, FileWrittenReadsBack) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("wingloads-flight-params-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    FlightParameters p;
+    p.regulation = Regulation::CS23;
+    p.category = Category::Utility;
+    p.clMax = 1.7;
+    p.clMin = -0.7;
+    p.vc = 70;
+    p.vd = 99;
+    p.altitude = 7000;
+    const std::string path = (dir / "flight.txt").string();
+    WriteFlightParametersFile(path, p);
+    const FlightParameters back = ReadFlightParametersFile(path);
+    std::filesystem::remove_all(dir);
+    EXPECT_EQ(back.category, Category::Utility);
+    EXPECT_EQ(back.clMin, -0.7);
+    EXPECT_EQ(back.vd, 99);
+    EXPECT_EQ(back.altitude, 7000);
+}
 
 TEST(FlightParametersText, FileThatIsMissingIsNamed) {
     try {
