@@ -1,5 +1,6 @@
 // wingloads-cli [--listing] [-o FILE] [DATAFILE...] | --help | --version
 // wingloads-cli --envelope [-o FILE] DATAFILE...
+// wingloads-cli --flight-envelope PARAMS [--envelope] [-o FILE] [DATAFILE]
 // Reads each data file ("-" for standard input; by default the standard one
 // in the current directory), runs the load computation (which completes the
 // circulation from its eleven entered values as the circulation dialog's OK
@@ -13,7 +14,8 @@
 // each case named by its path as given. The output goes to standard output,
 // or with -o to a file written whole or not at all. On the first failure its
 // two lines (the standard text and the place) go to standard error, nothing
-// is written, and the exit status is 1.
+// is written, and the exit status is 1. With --flight-envelope the design
+// cases of the flight envelope come first (tools/flight_envelope_command.h).
 
 #include <unistd.h>
 
@@ -40,12 +42,14 @@
 #include "model/diagram_table.h"
 #include "model/failure.h"
 #include "project_info.h"
+#include "tools/flight_envelope_command.h"
 
 namespace {
 
 constexpr char Usage[] =
     "usage: wingloads-cli [--listing] [-o FILE] [DATAFILE...]\n"
     "       wingloads-cli --envelope [-o FILE] DATAFILE...\n"
+    "       wingloads-cli --flight-envelope PARAMS [--envelope] [-o FILE] [DATAFILE]\n"
     "Computes the loads of the wing in each DATAFILE (\"-\" for standard input; by\n"
     "default \" Файл_данных.txt\" in the current directory) and writes the twenty\n"
     "distributions as CSV. With several data files the CSV has a first column\n"
@@ -56,6 +60,14 @@ constexpr char Usage[] =
     "  --envelope         take every DATAFILE as one load case and write the\n"
     "                     envelope CSV: k, Z, then for each of Q, M, MB1, PK2, PA2\n"
     "                     the maximum, its case, the minimum and its case\n"
+    "  --flight-envelope PARAMS\n"
+    "                     write the design load cases of the flight envelope of\n"
+    "                     the wing in DATAFILE as CSV (case, mass_t, V, n, source);\n"
+    "                     PARAMS holds key=value lines: regulation (CS-23, CS-25),\n"
+    "                     category (normal, utility, aerobatic; CS-23), cl_max,\n"
+    "                     cl_min, lift_slope (optional), vc, vd (m/s EAS),\n"
+    "                     altitude (m, default 0); with --envelope the envelope\n"
+    "                     CSV of these cases follows after an empty line\n"
     "  -o, --output FILE  write to FILE, whole or not at all, instead of\n"
     "                     standard output\n"
     "  -h, --help         show this help and exit\n"
@@ -68,6 +80,7 @@ struct Options {
     bool listing = false;
     bool envelope = false;
     std::string output;                  // empty or "-": standard output
+    std::string flightParameters;        // --flight-envelope PARAMS
     std::vector<std::string> dataFiles;  // "-": standard input
 };
 
@@ -104,6 +117,9 @@ CommandLine ReadCommandLine(int argc, char** argv) {
             options.listing = true;
         } else if (arg == "--envelope") {
             options.envelope = true;
+        } else if (arg == "--flight-envelope") {
+            if (++i == argc) return Refuse("option --flight-envelope needs a parameters file");
+            options.flightParameters = argv[i];
         } else if (arg == "-o" || arg == "--output") {
             if (++i == argc) return Refuse("option " + std::string(arg) + " needs a file");
             options.output = argv[i];
@@ -121,7 +137,10 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     }
     int fromStandardInput = 0;
     for (const std::string& file : options.dataFiles) fromStandardInput += file == StandardInput;
-    if (options.envelope) {
+    if (!options.flightParameters.empty()) {
+        if (options.listing) return Refuse("--flight-envelope and --listing cannot be combined");
+        if (options.dataFiles.size() > 1) return Refuse("--flight-envelope takes one data file");
+    } else if (options.envelope) {
         if (options.listing) return Refuse("--envelope and --listing cannot be combined");
         if (options.dataFiles.empty()) return Refuse("--envelope needs at least one data file");
         if (fromStandardInput > 0) return Refuse("--envelope reads its load cases from files, not from standard input");
@@ -234,6 +253,11 @@ int main(int argc, char** argv) {
     if (!commandLine.options) return commandLine.status;
     const Options& options = *commandLine.options;
     try {
+        if (!options.flightParameters.empty()) {
+            auto model = std::make_unique<WingModel>();
+            LoadInputs(*model, options.dataFiles.front());
+            return Write(options, FlightEnvelopeOutput(options.flightParameters, *model, options.envelope));
+        }
         return Write(options, options.envelope ? ComputeEnvelope(options) : Compute(options));
     } catch (const std::exception& e) {
         return Fail(FailureMessage(e));

@@ -1,0 +1,134 @@
+#pragma once
+// The flight envelope of one aircraft mass at one altitude: the V–n diagram
+// of the airworthiness rules and its design load factors. Speeds are
+// equivalent airspeeds in m/s, masses in kg, areas in m², lengths in m.
+//
+// Stall lines: n = ρ₀·V²·S·CL / (2·m·g), with CL_max above and CL_min
+// (negative) below.
+// Manoeuvre limits, CS-23 as Amendment 4 (14 CFR 23.333, 23.337 before
+// amendment 23-64): n₁ = 2.1 + 24000/(W + 10000), W in pounds, not above 3.8
+// (normal category); 4.4 (utility); 6.0 (aerobatic). Negative n₂ = −0.4·n₁
+// (normal, utility) or −0.5·n₁ (aerobatic) up to V_C, then linear to 0 at
+// V_D (normal) or to −1.0 (utility, aerobatic). CS-25.337: n₁ from the same
+// formula, not below 2.5 and not above 3.8; n₂ = −1.0 up to V_C, linear to 0
+// at V_D. Everywhere the stall line limits the manoeuvre.
+// Gust (the static formula of CS-23.341, also taken for a first CS-25 sizing
+// with the gusts of the older 25.341): Δn = K_g·ρ₀·U_de·V·a / (2·m·g/S),
+// K_g = 0.88·μ/(5.3 + μ), μ = 2·(m/S) / (ρ(h)·c̄·a); U_de = 15.24 m/s at V_C
+// and 7.62 m/s at V_D up to 6 096 m, falling linearly to 7.62 and 3.81 m/s
+// at 15 240 m. Gust lines n = 1 ± Δn.
+// The limit envelope joins the manoeuvre envelope and the gust lines; its
+// largest and smallest n are the design load factors of the mass.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+inline constexpr double SeaLevelDensity = 1.225;  // kg/m³
+inline constexpr double StandardGravity = 9.80665;  // m/s²
+inline constexpr double KilogramsPerPound = 0.45359237;
+inline constexpr double IsaTopAltitude = 11000;  // m: the density formula holds below it
+
+enum class Regulation { CS23, CS25 };
+enum class Category { Normal, Utility, Aerobatic };  // CS-23 only
+
+// What the engineer gives besides the data file.
+struct FlightParameters {
+    Regulation regulation = Regulation::CS25;
+    Category category = Category::Normal;
+    double clMax = 0;  // > 0
+    double clMin = 0;  // < 0
+    // The wing's lift-curve slope, per radian; empty: estimated from the
+    // planform (EstimatedLiftSlope).
+    std::optional<double> liftSlope;
+    double vc = 0;        // design cruising speed V_C, m/s EAS
+    double vd = 0;        // design diving speed V_D, m/s EAS, above V_C
+    double altitude = 0;  // m, 0 to IsaTopAltitude
+};
+
+// The wing as the gust formula sees it.
+struct WingPlanform {
+    double area = 0;        // S, m²
+    double span = 0;        // m
+    double meanChord = 0;   // c̄ = S / span, m
+    double liftSlope = 0;   // a, per radian
+};
+
+// ISA density at `altitude` metres (below 11 km):
+// 1.225·(1 − 2.25577·10⁻⁵·h)^4.25588 kg/m³.
+double IsaDensity(double altitude);
+
+// The derived gust velocity U_de at V_C and at V_D, m/s, at `altitude`.
+double GustVelocityAtVc(double altitude);
+double GustVelocityAtVd(double altitude);
+
+// The positive manoeuvre limit n₁ of the rules for a mass in kg.
+double PositiveManoeuvreFactor(const FlightParameters& p, double mass);
+// The negative manoeuvre limit up to V_C, n₂.
+double NegativeManoeuvreFactor(const FlightParameters& p, double mass);
+// The negative manoeuvre limit at V_D.
+double NegativeManoeuvreFactorAtVd(const FlightParameters& p);
+
+// The load factor on the stall line of `cl` at speed `v`.
+double StallLoadFactor(double v, double cl, double mass, double area);
+
+// The gust alleviation factor K_g and the increment Δn at speed `v` in a gust
+// of `gustVelocity`.
+double GustAlleviationFactor(const WingPlanform& w, double mass, double altitude);
+double GustIncrement(const WingPlanform& w, double mass, double altitude, double v, double gustVelocity);
+
+// The lift-curve slope of a wing of aspect ratio A and sweep Λ (degrees),
+// per radian, by the Helmbold/DATCOM formula for a section slope of 2π:
+// a = 2πA / (2 + sqrt(A²·(1 + tan²Λ) + 4)).
+double EstimatedLiftSlope(double aspectRatio, double sweepDegrees);
+
+struct VnPoint {
+    double v = 0;  // m/s EAS
+    double n = 0;
+};
+using VnCurve = std::vector<VnPoint>;
+
+// A labelled corner of the diagram: its letter, what it is (Russian, for the
+// table and the labels), its speed and load factor.
+struct VnCorner {
+    std::string label;
+    std::string meaning;
+    double v = 0;
+    double n = 0;
+};
+
+enum class LoadSource { Manoeuvre, Gust };
+
+// A design load factor and where the envelope reaches it.
+struct DesignLoadFactor {
+    double n = 0;
+    double v = 0;
+    LoadSource source = LoadSource::Manoeuvre;
+};
+
+struct VnDiagram {
+    double mass = 0;  // kg
+    double stallSpeed = 0;  // V_S1, n = 1 on the CL_max line
+    double manoeuvreSpeed = 0;  // V_A, where the CL_max line meets n₁ (or V_D)
+    double negativeCornerSpeed = 0;  // V_G, where the CL_min line meets the negative limit
+    double positiveLimit = 0;  // n₁
+    double negativeLimit = 0;  // n₂, up to V_C
+    double negativeLimitAtVd = 0;
+    double gustAlleviation = 0;  // K_g
+    double gustVelocityVc = 0, gustVelocityVd = 0;  // U_de, m/s
+    double gustIncrementVc = 0, gustIncrementVd = 0;  // Δn
+
+    // Point series for the chart: the stall lines from V = 0 to where the
+    // manoeuvre limit takes over; the manoeuvre limit from the positive stall
+    // corner through V_D to the negative stall corner; the gust lines from
+    // (0, 1) to V_C and V_D, and from V_C to V_D.
+    VnCurve positiveStall, negativeStall, manoeuvreLimit;
+    std::vector<VnCurve> gustLines;
+    std::vector<VnCorner> corners;
+
+    DesignLoadFactor positive, negative;
+};
+
+// The diagram of one mass. Throws Failure when a formula faults (a mass or a
+// wing that the callers have not refused before).
+VnDiagram BuildVnDiagram(const FlightParameters& p, const WingPlanform& wing, double mass);

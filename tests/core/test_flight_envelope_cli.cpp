@@ -1,0 +1,162 @@
+// wingloads-cli --flight-envelope: the CSV of the design cases matches the
+// core's envelope of the example wing, --envelope appends the envelope of
+// those cases under their names, and bad parameters or options end with the
+// two lines on standard error, status 1 and nothing on standard output.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cases/envelope.h"
+#include "cases/envelope_csv.h"
+#include "cases/flight_cases.h"
+#include "cases/flight_parameters_text.h"
+#include "input/data_file.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CliRun {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// A folder of the test's own for the parameters files and the program's output.
+class FlightEnvelopeCli : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("wingloads-flight-cli-" + std::to_string(getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string WriteParameters(const std::string& text) {
+        const fs::path p = dir_ / "flight.txt";
+        std::ofstream(p, std::ios::binary) << text;
+        return p.string();
+    }
+
+    CliRun Run(const std::vector<std::string>& args) {
+        const fs::path outPath = dir_ / "out", errPath = dir_ / "err";
+        CliRun run;
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (!std::freopen(outPath.c_str(), "w", stdout) || !std::freopen(errPath.c_str(), "w", stderr)) _exit(99);
+            std::vector<char*> argv{const_cast<char*>(WINGLOADS_CLI)};
+            for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(WINGLOADS_CLI, argv.data());
+            _exit(98);
+        }
+        int wstatus = 0;
+        waitpid(pid, &wstatus, 0);
+        run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+        run.out = ReadAll(outPath);
+        run.err = ReadAll(errPath);
+        return run;
+    }
+
+    fs::path dir_;
+};
+
+const std::string ExampleFile = WINGLOADS_EXAMPLES "/default-wing.txt";
+const std::string Cs25 = "regulation=CS-25\ncl_max=1.5\ncl_min=-0.8\nvc=130\nvd=165\naltitude=3000\n";
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::istringstream in(text);
+    while (std::getline(in, line)) lines.push_back(line);
+    return lines;
+}
+
+double Number(const std::string& cell) {
+    double x = 0;
+    std::from_chars(cell.data(), cell.data() + cell.size(), x);
+    return x;
+}
+
+}  // namespace
+
+TEST_F(FlightEnvelopeCli, DesignCasesAsCsvMatchTheCore) {
+    const CliRun run = Run({"--flight-envelope", WriteParameters(Cs25), ExampleFile});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+
+    auto inputs = std::make_unique<WingModel>();
+    LoadDataFile(*inputs, ExampleFile);
+    const FlightEnvelope e = BuildFlightEnvelope(FlightParametersFromText(Cs25, "-"), *inputs);
+    const std::vector<FlightDesignCase> cases = FlightDesignCases(e, *inputs);
+
+    const auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 1 + cases.size());
+    EXPECT_EQ(lines[0], "case,mass_t,V,n,source");
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        // The name holds a comma, so it is quoted; the numbers after it are not.
+        const std::string quoted = CsvField(cases[i].loadCase.name);
+        ASSERT_EQ(lines[i + 1].substr(0, quoted.size() + 1), quoted + ",") << lines[i + 1];
+        std::vector<std::string> cells;
+        std::istringstream rest(lines[i + 1].substr(quoted.size() + 1));
+        for (std::string cell; std::getline(rest, cell, ',');) cells.push_back(cell);
+        ASSERT_EQ(cells.size(), 4u) << lines[i + 1];
+        EXPECT_EQ(Number(cells[0]), cases[i].massTonnes);
+        EXPECT_EQ(Number(cells[1]), cases[i].factor.v);
+        EXPECT_EQ(Number(cells[2]), cases[i].factor.n);
+        EXPECT_EQ(cells[3], cases[i].factor.source == LoadSource::Gust ? "gust" : "manoeuvre");
+    }
+    EXPECT_EQ(lines[1].substr(0, 1), "\"");
+    EXPECT_NE(lines[3].find("без топлива"), std::string::npos);
+}
+
+TEST_F(FlightEnvelopeCli, EnvelopeOfTheCasesFollowsUnderTheirNames) {
+    const std::string params = WriteParameters(Cs25);
+    const CliRun cases = Run({"--flight-envelope", params, ExampleFile});
+    const CliRun both = Run({"--flight-envelope", params, "--envelope", ExampleFile});
+    ASSERT_EQ(both.status, 0) << both.err;
+    ASSERT_EQ(both.out.substr(0, cases.out.size() + 1), cases.out + "\n");
+    const auto envelope = Lines(both.out.substr(cases.out.size() + 1));
+    ASSERT_EQ(envelope.size(), 1u + StationCount);
+    EXPECT_EQ(envelope[0].substr(0, 4), "k,Z,");
+    // The root row names a generated case as the governing one.
+    EXPECT_NE(envelope[1].find("взлётная масса"), std::string::npos) << envelope[1];
+}
+
+TEST_F(FlightEnvelopeCli, RefusalsGoToStandardErrorWithStatusOne) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const std::string bad = WriteParameters("regulation=CS-25\ncl_max=1.5\ncl_min=-0.8\nvc=130\nvd=abc\n");
+    const std::string place = "Файл «" + bad + "»";
+    const std::vector<Case> cases = {
+        {{"--flight-envelope", bad, ExampleFile}, "Invalid numeric input\n" + place + ", строка 5 (vd): «abc» — не число\n"},
+        {{"--flight-envelope", (dir_ / "none.txt").string(), ExampleFile},
+         "File not found\nФайл «" + (dir_ / "none.txt").string() + "» не найден\n"},
+        {{"--flight-envelope"}, "option --flight-envelope needs a parameters file\n"},
+        {{"--flight-envelope", bad, "--listing", ExampleFile}, "--flight-envelope and --listing cannot be combined\n"},
+        {{"--flight-envelope", bad, ExampleFile, ExampleFile}, "--flight-envelope takes one data file\n"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = Run(c.args);
+        EXPECT_EQ(run.status, 1) << c.err;
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_EQ(run.out, "");
+    }
+}
