@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "cases/envelope_csv.h"
+#include "cases/envelope_sweep.h"
 #include "cases/load_case.h"
 #include "compute/lift_balance.h"
 #include "compute/stages.h"
@@ -211,10 +212,9 @@ std::string Compute(const Options& options) {
 // The envelope of the data files as load cases; throws the first case's
 // failure (its two lines).
 std::string ComputeEnvelope(const Options& options) {
-    const std::vector<LoadCase> cases = LoadAndComputeCases(options.dataFiles);
-    for (const LoadCase& c : cases)
-        if (!c.failure.empty()) throw CaseFailure(c.failure);
-    return EnvelopeCsv(FormEnvelope(cases), options.dataFiles);
+    const EnvelopeSweep sweep = SweepEnvelope(options.dataFiles);
+    if (sweep.failedCase >= 0) throw CaseFailure(sweep.failure);
+    return EnvelopeCsv(sweep.envelope, options.dataFiles);
 }
 
 int Write(const Options& options, const std::string& out) {
