@@ -3,7 +3,7 @@
 // computation. Baseline of the same run: BM_OneComputation, the computation
 // of one case. Goal: reading and naming 10 000 cases together well under a
 // second, a small fraction of their 10 000 computations.
-// BM_NamingAsBefore/2000 names 2000 cases the way the window did, comparing
+// BM_NamingAsBefore/N names N cases the way the window did, comparing
 // each candidate with every case (at least cubic on one repeated name).
 
 #include <benchmark/benchmark.h>
@@ -102,7 +102,7 @@ static void BM_NamingAsBefore(benchmark::State& state) {
         benchmark::DoNotOptimize(names.data());
     }
 }
-BENCHMARK(BM_NamingAsBefore)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_NamingAsBefore)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
