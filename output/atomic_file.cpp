@@ -227,6 +227,8 @@ void SyncFolder(const std::string& folder) {
 
 }  // namespace
 
+void CheckFileReplaceable(const std::string& path) { RequireReplaceable(Resolve(path)); }
+
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     const Target target = Resolve(path);
     RequireReplaceable(target);

@@ -23,3 +23,9 @@
 // обычный файл" or the system's own text, with a second line naming the file
 // and, where known, the cause.
 void WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// The checks WriteFileAtomically makes before it writes anything: throws its
+// Failure when `path` could not be replaced (read-only, not a regular file,
+// a loop of links), so that a save of several files can be refused before
+// it writes the first of them.
+void CheckFileReplaceable(const std::string& path);
