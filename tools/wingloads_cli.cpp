@@ -41,6 +41,7 @@
 #include "model/diagram_table.h"
 #include "model/failure.h"
 #include "project_info.h"
+#include "tools/output_over_input.h"
 
 namespace {
 
@@ -233,6 +234,8 @@ int main(int argc, char** argv) {
     const CommandLine commandLine = ReadCommandLine(argc, argv);
     if (!commandLine.options) return commandLine.status;
     const Options& options = *commandLine.options;
+    if (const std::string refusal = OutputOverInput(options.output, options.dataFiles); !refusal.empty())
+        return Fail(refusal);
     try {
         return Write(options, options.envelope ? ComputeEnvelope(options) : Compute(options));
     } catch (const std::exception& e) {
