@@ -89,6 +89,18 @@ TEST_P(EnvelopeSweepTest, ReportsTheFirstFailureInTheOrderOfTheFiles) {
     EXPECT_EQ(missingFirst->failure, "File not found\nФайл «" + missing + "» не найден");
 }
 
+// What the load-cases window keeps of a case, its five quantities, folds
+// into the same envelope as the whole models.
+TEST_P(EnvelopeSweepTest, KeptQuantitiesFoldIntoTheSameEnvelope) {
+    const std::vector<std::string> paths = Mixed();
+    const std::vector<LoadCase> cases = LoadAndComputeCases(paths);
+    std::vector<CaseQuantities> kept;
+    for (const LoadCase& c : cases) kept.push_back(QuantitiesOf(*c.model));
+    const auto fold = std::make_unique<EnvelopeFold>();
+    for (std::size_t i = 0; i < kept.size(); ++i) fold->Add(static_cast<int>(i), kept[i]);
+    EXPECT_EQ(EnvelopeCsv(fold->Result(), paths), ReferenceCsv(paths));
+}
+
 INSTANTIATE_TEST_SUITE_P(Threads, EnvelopeSweepTest, ::testing::Values(1u, 2u, 3u, 8u, 0u));
 
 TEST(EnvelopeSweep, NoFileGivesNoGoverningCase) {
