@@ -91,7 +91,7 @@ TEST_P(EnvelopeSweepTest, ReportsTheFirstFailureInTheOrderOfTheFiles) {
 
 // What the load-cases window keeps of a case, its five quantities, folds
 // into the same envelope as the whole models.
-TEST_P(EnvelopeSweepTest, KeptQuantitiesFoldIntoTheSameEnvelope) {
+TEST_F(EnvelopeSweepTest, KeptQuantitiesFoldIntoTheSameEnvelope) {
     const std::vector<std::string> paths = Mixed();
     const std::vector<LoadCase> cases = LoadAndComputeCases(paths);
     std::vector<CaseQuantities> kept;
