@@ -1,8 +1,10 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <cstdio>
 #include <optional>
 
+#include "app/argument_bytes.h"
 #include "app/report_command.h"
 #include "project_info.h"
 #include "ui/application.h"
@@ -45,7 +47,14 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     CommandLine result;
     const QStringList files = parser.positionalArguments();
     if (parser.isSet(report)) {
-        result.report = ReportRequest{parser.value(report), files};
+        ArgumentBytes bytes = ReadArgumentBytes(argc, argv);
+        // Should the two readings ever disagree, the parser's names count.
+        if (!bytes.report || bytes.files.size() != static_cast<std::size_t>(files.size())) {
+            bytes.report = QFile::encodeName(parser.value(report)).toStdString();
+            bytes.files.clear();
+            for (const QString& file : files) bytes.files.push_back(QFile::encodeName(file).toStdString());
+        }
+        result.report = ReportRequest{parser.value(report), files, *bytes.report, bytes.files};
     } else if (files.size() > 1) {
         result.refusal = QStringLiteral("only one data file may be given");
     } else {

@@ -1,7 +1,9 @@
 #include "app/report_command.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
@@ -11,14 +13,38 @@
 #include "compute/stages.h"
 #include "input/data_file.h"
 #include "model/failure.h"
+#include "output/atomic_file.h"
+#include "ui/print_job.h"
 #include "ui/report_document.h"
+
+namespace {
+
+// The report written as SaveReport writes it, to the file named by the
+// bytes given on the command line.
+void WriteReport(const WingModel& model, const ReportSource& source, const std::string& path) {
+    QByteArray document;
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::WriteOnly);
+    RenderJobToDevice(ReportJob(model, source, PageSetup()), PageSetup(), buffer);
+    try {
+        WriteFileAtomically(path, std::string_view(document.constData(), static_cast<std::size_t>(document.size())));
+    } catch (const Failure& f) {
+        throw Failure(f.kind(), QStringLiteral("Не удалось записать отчёт «%1»: %2")
+                                    .arg(QDir::toNativeSeparators(QFile::decodeName(path.c_str())),
+                                         QString::fromUtf8(f.what()))
+                                    .toStdString())
+            .WithDetail(f.detail());
+    }
+}
+
+}  // namespace
 
 int RunReportCommand(int& argc, char** argv, const ReportRequest& request) {
     if (request.dataFiles.size() > 1) {
         std::fprintf(stderr, "only one data file may be given\n");
         return 1;
     }
-    const QString dataFile = request.dataFiles.value(0, QString::fromUtf8(DataFileName));
+    const std::string dataFile = request.dataFileBytes.empty() ? std::string(DataFileName) : request.dataFileBytes[0];
     // The report is drawn offscreen: it needs no display, and its pages come
     // out the same wherever it runs.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -26,10 +52,12 @@ int RunReportCommand(int& argc, char** argv, const ReportRequest& request) {
 
     try {
         auto model = std::make_unique<WingModel>();
-        LoadDataFile(*model, QFile::encodeName(dataFile).toStdString());
+        LoadDataFile(*model, dataFile);
         RunComputation(*model);
-        SaveReport(*model, ReportSource{QFileInfo(dataFile).absoluteFilePath(), QDateTime::currentDateTime()},
-                   request.output);
+        WriteReport(*model,
+                    ReportSource{QFileInfo(QFile::decodeName(dataFile.c_str())).absoluteFilePath(),
+                                 QDateTime::currentDateTime()},
+                    request.outputBytes);
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", FailureMessage(e).c_str());

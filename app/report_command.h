@@ -7,10 +7,16 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
+#include <vector>
 
 struct ReportRequest {
     QString output;         // the PDF file to write
     QStringList dataFiles;  // at most one; none: the standard data file
+    // The same names as the bytes given, by which the files are opened and
+    // written (a name that is not UTF-8 survives only so).
+    std::string outputBytes;
+    std::vector<std::string> dataFileBytes;
 };
 
 // Loads the data file, computes, writes the report; returns the exit status.

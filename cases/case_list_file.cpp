@@ -1,5 +1,7 @@
 #include "cases/case_list_file.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -51,11 +53,53 @@ bool BlankLine(const std::string& line) {
     return line.find_first_not_of(" \t") == std::string::npos;
 }
 
-// A case name as one line of the list: no tab or line end inside it.
-std::string OneLine(std::string text) {
-    for (char& c : text)
-        if (c == '\t' || c == '\n' || c == '\r') c = ' ';
-    return text;
+constexpr char EscapedLine = '\t';
+
+bool NeedsEscape(const std::string& text) { return text.find_first_of("\t\n\r") != std::string::npos; }
+
+std::string Escaped(const std::string& text) {
+    const bool blank = BlankLine(text);
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case '\t': out += "\\t"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case ' ': out += blank ? "\\s" : " "; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string Unescaped(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        const char* meant = nullptr;
+        switch (text[i] == '\\' ? next : '\0') {
+            case '\\': meant = "\\"; break;
+            case 't': meant = "\t"; break;
+            case 'n': meant = "\n"; break;
+            case 'r': meant = "\r"; break;
+            case 's': meant = " "; break;
+        }
+        if (meant) {
+            out += meant;
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// The list's line of a case.
+std::string ListLine(const std::string& path, const std::string& name) {
+    if (NeedsEscape(path) || BlankLine(path) || NeedsEscape(name))
+        return EscapedLine + Escaped(path) + (name.empty() ? "" : '\t' + Escaped(name)) + '\n';
+    return path + (name.empty() ? "" : '\t' + name) + '\n';
 }
 
 // A file name made of a case name.
@@ -63,6 +107,14 @@ std::string FileNameOf(const std::string& caseName) {
     std::string name;
     for (char c : caseName) name += (c == '/' || c == '\0' || (c >= 0 && c < 32)) ? '_' : c;
     if (name.find_first_not_of(" .") == std::string::npos) name = "случай";
+    // Room for " (n).txt" within the 255 bytes of a file name, cut before a
+    // character's first byte.
+    constexpr std::size_t MaxBaseBytes = 240;
+    if (name.size() > MaxBaseBytes) {
+        std::size_t end = MaxBaseBytes;
+        while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+        name.resize(end);
+    }
     return name;
 }
 
@@ -73,9 +125,14 @@ bool HoldsText(const fs::path& p, const std::string& text) {
     return !in.bad() && found == text;
 }
 
+struct SavedDataFile {
+    std::string path;
+    bool written = false;  // a new file, not one that already held the inputs
+};
+
 // Saves the case's inputs as a data file in `folder` under a name of its
 // own, not replacing a different file.
-std::string SaveCaseAsDataFile(const fs::path& folder, const LoadCase& c) {
+SavedDataFile SaveCaseAsDataFile(const fs::path& folder, const LoadCase& c) {
     const std::string text = DataFileText(*c.model);
     const std::string base = FileNameOf(c.name);
     for (int n = 1;; ++n) {
@@ -83,9 +140,9 @@ std::string SaveCaseAsDataFile(const fs::path& folder, const LoadCase& c) {
         std::error_code error;
         if (!fs::exists(candidate, error)) {
             WriteFileAtomically(candidate.string(), text);
-            return candidate.string();
+            return {candidate.string(), true};
         }
-        if (HoldsText(candidate, text)) return candidate.string();
+        if (HoldsText(candidate, text)) return {candidate.string(), false};
     }
 }
 
@@ -104,9 +161,16 @@ std::vector<CaseListEntry> ReadCaseList(const std::string& listPath) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (BlankLine(line)) continue;
         CaseListEntry entry;
+        const bool escaped = line[0] == EscapedLine;
+        if (escaped) line.erase(0, 1);
         const std::size_t tab = line.find('\t');
-        const fs::path path = line.substr(0, tab);
+        std::string pathText = line.substr(0, tab);
         if (tab != std::string::npos) entry.name = line.substr(tab + 1);
+        if (escaped) {
+            pathText = Unescaped(pathText);
+            entry.name = Unescaped(entry.name);
+        }
+        const fs::path path = pathText;
         entry.path = (path.is_absolute() ? path : folder / path).lexically_normal().string();
         entries.push_back(std::move(entry));
     }
@@ -135,16 +199,28 @@ std::string PathInList(const std::string& listPath, const std::string& path) {
 }
 
 void SaveCaseList(const std::string& listPath, std::vector<LoadCase>& cases) {
+    CheckFileReplaceable(listPath);
     const fs::path folder = ListFolder(listPath);
-    for (LoadCase& c : cases)
-        if (c.path.empty() && c.model) c.path = SaveCaseAsDataFile(folder, c);
-
-    std::string text;
-    for (const LoadCase& c : cases) {
-        if (c.path.empty()) continue;
-        text += PathInList(listPath, c.path);
-        if (c.name != fs::path(c.path).stem().string()) text += '\t' + OneLine(c.name);
-        text += '\n';
+    // The cases given a data file by this save, and whether the file is new.
+    std::vector<std::pair<LoadCase*, bool>> given;
+    try {
+        for (LoadCase& c : cases) {
+            if (!c.path.empty() || !c.model) continue;
+            const SavedDataFile saved = SaveCaseAsDataFile(folder, c);
+            c.path = saved.path;
+            given.emplace_back(&c, saved.written);
+        }
+        std::string text;
+        for (const LoadCase& c : cases) {
+            if (c.path.empty()) continue;
+            text += ListLine(PathInList(listPath, c.path), c.name != fs::path(c.path).stem().string() ? c.name : "");
+        }
+        WriteFileAtomically(listPath, text);
+    } catch (...) {
+        for (const auto& [c, written] : given) {
+            if (written) ::unlink(c->path.c_str());
+            c->path.clear();
+        }
+        throw;
     }
-    WriteFileAtomically(listPath, text);
 }

@@ -2,7 +2,15 @@
 // The case list: a small text file with one data file per line. A relative
 // path is taken from the list's folder. After the path a tab may give the
 // case's name, written only when the name is not the file's own name without
-// its extension. Empty lines are skipped; line ends LF or CR LF.
+// its extension. Empty lines are skipped; line ends LF or CR LF. Paths and
+// names are bytes, kept as they are (a file name that is not UTF-8 too).
+//
+// A path or name that such a line cannot hold (a tab, a line end, a path
+// made only of blanks) is written as an escaped line: it starts with a tab
+// (which no plain line does, as a path is never empty), then the path and,
+// after a tab, the name, each with "\" for a backslash, "\t" for a tab,
+// "\n" and "\r" for the line ends and "\s" for a blank; any other
+// backslash stands for itself.
 
 #include <string>
 #include <vector>
@@ -32,5 +40,9 @@ std::string PathInList(const std::string& listPath, const std::string& path);
 // dialogs' inputs, a variant) is first saved as a data file in the list's
 // folder, named after the case ("<name>.txt", or "<name> (2).txt" and so on
 // when a different file already has that name), and from then on refers to
-// it. Throws Failure as the data file's save does.
+// it. The list's own file is checked first: a list that cannot be replaced
+// (read-only, not a regular file) is refused before any data file is
+// written, and the data files this save wrote are removed again when the
+// list itself then fails to be written. Throws Failure as the data file's
+// save does.
 void SaveCaseList(const std::string& listPath, std::vector<LoadCase>& cases);

@@ -23,44 +23,66 @@ const std::array<const Diagram*, EnvelopeQuantityCount>& EnvelopeDiagrams() {
     return rows;
 }
 
-Envelope FormEnvelope(std::span<const WingModel* const> models) {
-    Envelope e;
+CaseQuantities QuantitiesOf(const WingModel& model) {
+    CaseQuantities q;
+    q.stationZ = model.StationZ;
     const auto& diagrams = EnvelopeDiagrams();
-    for (std::size_t i = 0; i < models.size(); ++i) {
-        const WingModel* m = models[i];
-        if (!m) continue;
-        const int index = static_cast<int>(i);
-        const bool first = e.caseCount == 0;
-        if (first) e.stationZ = m->StationZ;
-        ++e.caseCount;
-        for (int q = 0; q < EnvelopeQuantityCount; ++q) {
-            const Distribution& v = diagrams[static_cast<std::size_t>(q)]->values(*m);
-            QuantityEnvelope& env = e.quantity[static_cast<std::size_t>(q)];
-            if (first) {
-                env.max.value = env.min.value = v;
-                env.max.governing.fill(index);
-                env.min.governing.fill(index);
-                continue;
-            }
-            // Strict comparisons: on a tie the earlier case keeps the station.
-            // Written without branches, which the crossing curves of several
-            // cases would mispredict.
-            for (int k = 0; k < StationCount; ++k) {
-                const bool above = v[k] > env.max.value[k];
-                env.max.value[k] = above ? v[k] : env.max.value[k];
-                env.max.governing[k] = above ? index : env.max.governing[k];
-                const bool below = v[k] < env.min.value[k];
-                env.min.value[k] = below ? v[k] : env.min.value[k];
-                env.min.governing[k] = below ? index : env.min.governing[k];
-            }
+    for (std::size_t i = 0; i < diagrams.size(); ++i) q.values[i] = diagrams[i]->values(model);
+    return q;
+}
+
+Envelope EnvelopeFold::EmptyEnvelope() {
+    Envelope e;
+    for (QuantityEnvelope& q : e.quantity) {
+        q.max.governing.fill(-1);
+        q.min.governing.fill(-1);
+    }
+    return e;
+}
+
+void EnvelopeFold::Add(int index, const WingModel& model) {
+    const auto& diagrams = EnvelopeDiagrams();
+    Fold(index, model.StationZ, [&](std::size_t q) -> const Distribution& { return diagrams[q]->values(model); });
+}
+
+void EnvelopeFold::Add(int index, const CaseQuantities& quantities) {
+    Fold(index, quantities.stationZ, [&](std::size_t q) -> const Distribution& { return quantities.values[q]; });
+}
+
+template <typename Values>
+void EnvelopeFold::Fold(int index, const Distribution& stationZ, Values values) {
+    Envelope& e = envelope_;
+    const bool first = e.caseCount == 0;
+    if (first) e.stationZ = stationZ;
+    ++e.caseCount;
+    for (std::size_t q = 0; q < EnvelopeQuantityCount; ++q) {
+        const Distribution& v = values(q);
+        QuantityEnvelope& env = e.quantity[q];
+        if (first) {
+            env.max.value = env.min.value = v;
+            env.max.governing.fill(index);
+            env.min.governing.fill(index);
+            continue;
+        }
+        // Strict comparisons: on a tie the earlier case keeps the station.
+        // Written without branches, which the crossing curves of several
+        // cases would mispredict.
+        for (int k = 0; k < StationCount; ++k) {
+            const bool above = v[k] > env.max.value[k];
+            env.max.value[k] = above ? v[k] : env.max.value[k];
+            env.max.governing[k] = above ? index : env.max.governing[k];
+            const bool below = v[k] < env.min.value[k];
+            env.min.value[k] = below ? v[k] : env.min.value[k];
+            env.min.governing[k] = below ? index : env.min.governing[k];
         }
     }
-    if (e.caseCount == 0)
-        for (QuantityEnvelope& q : e.quantity) {
-            q.max.governing.fill(-1);
-            q.min.governing.fill(-1);
-        }
-    return e;
+}
+
+Envelope FormEnvelope(std::span<const WingModel* const> models) {
+    EnvelopeFold fold;
+    for (std::size_t i = 0; i < models.size(); ++i)
+        if (models[i]) fold.Add(static_cast<int>(i), *models[i]);
+    return fold.Result();
 }
 
 Envelope FormEnvelope(const std::vector<LoadCase>& cases) {

@@ -36,6 +36,37 @@ struct Envelope {
     std::array<QuantityEnvelope, EnvelopeQuantityCount> quantity{};
 };
 
+// The five distributions of one computed case that the envelope and the
+// load-cases window's chart use, with its span grid: all that is kept of a
+// case once its model is given back (about 48 KB instead of the whole model).
+struct CaseQuantities {
+    Distribution stationZ{};
+    std::array<Distribution, EnvelopeQuantityCount> values{};
+};
+
+CaseQuantities QuantitiesOf(const WingModel& model);
+
+// The envelope formed one case at a time, in the order of the cases: each
+// case is folded into the running maxima and minima as soon as it is
+// computed, so nothing of it needs to be kept afterwards. Gives the same
+// envelope, ties included, as FormEnvelope over the same cases in the same
+// order.
+class EnvelopeFold {
+public:
+    // `index`: the case's governing index; indices are given in rising order.
+    void Add(int index, const WingModel& model);
+    void Add(int index, const CaseQuantities& quantities);
+    // The envelope of the cases added so far.
+    const Envelope& Result() const { return envelope_; }
+
+private:
+    template <typename Values>
+    void Fold(int index, const Distribution& stationZ, Values values);
+
+    Envelope envelope_ = EmptyEnvelope();
+    static Envelope EmptyEnvelope();
+};
+
 // The envelope of computed models; a null entry is left out. The governing
 // index is the position in `models` (-1 when no case entered); where several
 // cases share the extreme value, the first of them governs.

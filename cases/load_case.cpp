@@ -19,10 +19,6 @@ std::string TwoLineMessage(const std::exception& e, const std::string& place) {
     return std::string(e.what()) + '\n' + detail;
 }
 
-std::string NameFromPath(const std::string& path) {
-    return std::filesystem::path(path).stem().string();
-}
-
 void CopyInputs(const WingModel& source, WingModel& target) {
     for (const InputField& field : InputFields) {
         if (field.IsCount())
@@ -34,17 +30,33 @@ void CopyInputs(const WingModel& source, WingModel& target) {
 
 }  // namespace
 
+std::string CaseNameOfFile(const std::string& path) { return std::filesystem::path(path).stem().string(); }
+
+std::string LoadInputsInto(WingModel& model, const std::string& path) {
+    try {
+        LoadDataFile(model, path);
+        return {};
+    } catch (const std::exception& e) {
+        return TwoLineMessage(e, "Файл данных «" + path + "»");
+    }
+}
+
+std::string ComputeInputsOf(WingModel& model, const std::string& name) {
+    try {
+        RunComputation(model);
+        return {};
+    } catch (const std::exception& e) {
+        return TwoLineMessage(e, "Расчет случая «" + name + "»");
+    }
+}
+
 LoadCase LoadCaseFromFile(const std::string& path, std::string name) {
     LoadCase c;
-    c.name = name.empty() ? NameFromPath(path) : std::move(name);
+    c.name = name.empty() ? CaseNameOfFile(path) : std::move(name);
     c.path = path;
     auto model = std::make_unique<WingModel>();
-    try {
-        LoadDataFile(*model, path);
-        c.model = std::move(model);
-    } catch (const std::exception& e) {
-        c.failure = TwoLineMessage(e, "Файл данных «" + path + "»");
-    }
+    c.failure = LoadInputsInto(*model, path);
+    if (c.failure.empty()) c.model = std::move(model);
     return c;
 }
 
@@ -81,14 +93,8 @@ LoadCase DeriveVariant(const LoadCase& base, std::optional<double> loadFactor, b
 
 void ComputeLoadCase(LoadCase& c) {
     if (!c.model) return;
-    c.computed = false;
-    try {
-        RunComputation(*c.model);
-        c.computed = true;
-        c.failure.clear();
-    } catch (const std::exception& e) {
-        c.failure = TwoLineMessage(e, "Расчет случая «" + c.name + "»");
-    }
+    c.failure = ComputeInputsOf(*c.model, c.name);
+    c.computed = c.failure.empty();
 }
 
 std::vector<LoadCase> LoadAndComputeCases(const std::vector<std::string>& paths) {

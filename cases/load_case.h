@@ -56,5 +56,17 @@ LoadCase DeriveVariant(const LoadCase& base, std::optional<double> loadFactor, b
 // nothing is thrown. A case without a model stays as it is.
 void ComputeLoadCase(LoadCase& c);
 
+// The two steps of a case on a model its caller keeps and reuses from case to
+// case (the envelope of many files): LoadCaseFromFile's reading of the
+// inputs into `model`, then ComputeLoadCase's computation of the case named
+// `name`. Each gives the case's failure as LoadCase::failure words it, or
+// an empty string; nothing is thrown.
+std::string LoadInputsInto(WingModel& model, const std::string& path);
+std::string ComputeInputsOf(WingModel& model, const std::string& name);
+
+// The name a case of a data file gets when none is given: the file's name
+// without its extension.
+std::string CaseNameOfFile(const std::string& path);
+
 // Reads each data file and computes its case, in the order given.
 std::vector<LoadCase> LoadAndComputeCases(const std::vector<std::string>& paths);

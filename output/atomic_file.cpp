@@ -1,9 +1,12 @@
 #include "output/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -147,6 +150,11 @@ public:
             if (fd_ < 0) Fail(errno);
             name_.assign(name.data());
         }
+        // Locked while the save lives: a temporary whose lock is free is the
+        // leftover of a save that was killed (RemoveLeftovers). The lock
+        // belongs to the open file, which a second descriptor keeps open
+        // until the temporary has replaced the target or is removed.
+        if (::flock(fd_, LOCK_EX) == 0) lock_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
         // The permissions (and, for root, the owner) of the file it replaces,
         // or those a newly created file gets. Some file systems keep fixed
         // ones and refuse this, which does not make the save fail.
@@ -160,6 +168,7 @@ public:
     ~Temporary() {
         if (fd_ >= 0) ::close(fd_);
         if (!name_.empty()) ::unlink(name_.c_str());
+        if (lock_ >= 0) ::close(lock_);
     }
 
     void Write(std::string_view bytes) {
@@ -215,7 +224,41 @@ private:
     const Target& target_;
     std::string name_;
     int fd_ = -1;
+    int lock_ = -1;
 };
+
+// Whether `name` is the name of a temporary of a save of `file`:
+// "<file>.XXXXXX", six letters or digits.
+bool TemporaryName(const std::string& name, const std::string& file) {
+    static constexpr std::size_t RandomLetters = 6;
+    if (name.size() != file.size() + 1 + RandomLetters || name.compare(0, file.size(), file) != 0 ||
+        name[file.size()] != '.')
+        return false;
+    for (std::size_t i = file.size() + 1; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    return true;
+}
+
+// Removes what killed saves of the target left beside it: a file of a
+// temporary's name, this user's own, a regular file with no other name,
+// that no living save holds locked. Nothing here makes the save fail.
+void RemoveLeftovers(const Target& t) {
+    DIR* folder = ::opendir(t.folder.c_str());
+    if (!folder) return;
+    const std::string file = fs::path(t.file).filename().string();
+    const int folderFd = ::dirfd(folder);
+    while (const dirent* entry = ::readdir(folder)) {
+        if (!TemporaryName(entry->d_name, file)) continue;
+        const int fd = ::openat(folderFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat s {};
+        if (::fstat(fd, &s) == 0 && S_ISREG(s.st_mode) && s.st_uid == ::geteuid() && s.st_nlink == 1 &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            (void)::unlinkat(folderFd, entry->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(folder);
+}
 
 // Makes the rename itself durable. The file is in place whatever this gives.
 void SyncFolder(const std::string& folder) {
@@ -226,6 +269,8 @@ void SyncFolder(const std::string& folder) {
 }
 
 }  // namespace
+
+void CheckFileReplaceable(const std::string& path) { RequireReplaceable(Resolve(path)); }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes) {
     const Target target = Resolve(path);
@@ -239,6 +284,7 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes) {
         file.Close();
         file.Replace();
         SyncFolder(target.folder);
+        RemoveLeftovers(target);
         return;
     }
 }

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "cases/envelope_csv.h"
+#include "cases/envelope_sweep.h"
 #include "cases/load_case.h"
 #include "compute/lift_balance.h"
 #include "compute/stages.h"
@@ -43,6 +44,7 @@
 #include "model/failure.h"
 #include "project_info.h"
 #include "tools/flight_envelope_command.h"
+#include "tools/output_over_input.h"
 
 namespace {
 
@@ -230,10 +232,9 @@ std::string Compute(const Options& options) {
 // The envelope of the data files as load cases; throws the first case's
 // failure (its two lines).
 std::string ComputeEnvelope(const Options& options) {
-    const std::vector<LoadCase> cases = LoadAndComputeCases(options.dataFiles);
-    for (const LoadCase& c : cases)
-        if (!c.failure.empty()) throw CaseFailure(c.failure);
-    return EnvelopeCsv(FormEnvelope(cases), options.dataFiles);
+    const EnvelopeSweep sweep = SweepEnvelope(options.dataFiles);
+    if (sweep.failedCase >= 0) throw CaseFailure(sweep.failure);
+    return EnvelopeCsv(sweep.envelope, options.dataFiles);
 }
 
 int Write(const Options& options, const std::string& out) {
@@ -252,6 +253,8 @@ int main(int argc, char** argv) {
     const CommandLine commandLine = ReadCommandLine(argc, argv);
     if (!commandLine.options) return commandLine.status;
     const Options& options = *commandLine.options;
+    if (const std::string refusal = OutputOverInput(options.output, options.dataFiles); !refusal.empty())
+        return Fail(refusal);
     try {
         if (!options.flightParameters.empty()) {
             auto model = std::make_unique<WingModel>();

@@ -186,3 +186,87 @@ TEST_F(CaseListTest, ListReadFailures) {
     WriteAll(big, std::string((1 << 20) + 1, 'a'));
     EXPECT_EQ(ReadFailure(big.string()), "Файл больше 1 МБ: это не список случаев" + place(big));
 }
+
+// ---- a saved list reopens to the same cases, whatever their names ---------
+
+struct OddName {
+    const char* name;
+    std::string file;      // the data file's name in the list's folder
+    std::string caseName;  // empty: the file's own name
+};
+
+class OddNames : public CaseListTest, public ::testing::WithParamInterface<OddName> {};
+
+TEST_P(OddNames, SavedListReopensToTheSameCases) {
+    const OddName& odd = GetParam();
+    const std::string list = (root_ / "cases.txt").string();
+    const std::string file = DataFile(root_ / odd.file);
+    std::vector<LoadCase> cases = LoadAndComputeCases({DataFile(root_ / "plain.txt"), file, file});
+    if (!odd.caseName.empty()) cases[2].name = odd.caseName;
+    ASSERT_TRUE(CaseEntersEnvelope(cases[1])) << cases[1].failure;
+
+    SaveCaseList(list, cases);
+    const std::vector<LoadCase> reopened = OpenCaseList(list);
+    ASSERT_EQ(reopened.size(), cases.size()) << ReadAll(list);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(reopened[i].path, cases[i].path) << i << ": " << ReadAll(list);
+        EXPECT_EQ(reopened[i].name, cases[i].name) << i;
+        EXPECT_TRUE(CaseEntersEnvelope(reopened[i])) << reopened[i].failure;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CaseList, OddNames,
+    ::testing::Values(OddName{"Tab", "a\tb.txt", ""}, OddName{"Newline", "a\nb.txt", ""},
+                      OddName{"TrailingCr", "ab\r", ""}, OddName{"CrLf", "a\r\nb.txt", ""},
+                      OddName{"OnlyBlanks", "   ", ""}, OddName{"OneBlank", " ", "named"},
+                      OddName{"LeadingTab", "\tx.txt", ""}, OddName{"NotUtf8", "r\xff\xfe.txt", ""},
+                      OddName{"Backslashes", "a\\tb\\\\.txt", "n\\t\\s"},
+                      OddName{"BackslashesWithTab", "a\\t\tb\\.txt", "c\\"},
+                      OddName{"NameWithTabAndLineEnds", "w.txt", "Взлёт\tn = 3\r\nбез топлива\r"},
+                      OddName{"BlankName", "w.txt", "  "}, OddName{"NameNotUtf8", "w.txt", "\xd0\x9f\xff"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A list written before escaped lines existed reads as it did: a backslash
+// in a plain line is a backslash.
+TEST_F(CaseListTest, PlainLinesKeepTheirBackslashes) {
+    const fs::path list = root_ / "cases.txt";
+    WriteAll(list, "a\\tb.txt\tn\\s\r\n\tc\\td\\s\\x\\\\.txt\tname\\r\\n\n");
+    const std::vector<CaseListEntry> entries = ReadCaseList(list.string());
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].path, (root_ / "a\\tb.txt").string());
+    EXPECT_EQ(entries[0].name, "n\\s");
+    EXPECT_EQ(entries[1].path, (root_ / "c\td \\x\\.txt").string());
+    EXPECT_EQ(entries[1].name, "name\r\n");
+}
+
+// A list that cannot be replaced is refused before the data files of the
+// cases without one are written beside it.
+TEST_F(CaseListTest, RefusedSaveWritesNoDataFile) {
+    const fs::path list = root_ / "cases.txt";
+    WriteAll(list, "old.txt\n");
+    fs::permissions(list, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    auto inputs = std::make_unique<WingModel>();
+    SetDefaultInputs(*inputs);
+    std::vector<LoadCase> cases;
+    cases.push_back(CaseFromInputs("Текущие данные", *inputs));
+    cases.push_back(CaseFromInputs("Текущие данные (2)", *inputs));
+
+    try {
+        SaveCaseList(list.string(), cases);
+        ADD_FAILURE() << "a read-only list was replaced";
+    } catch (const ::Failure& f) {
+        EXPECT_EQ(FailureMessage(f), std::string(FailureText::FileAccessDenied) + "\nФайл «" + list.string() +
+                                         "»: файл только для чтения");
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(root_)) left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"cases.txt"});
+    EXPECT_EQ(ReadAll(list), "old.txt\n");
+    for (const LoadCase& c : cases) EXPECT_EQ(c.path, "");
+
+    // A list in a folder that is a file: nothing at all is written.
+    WriteAll(root_ / "file", "x");
+    EXPECT_THROW(SaveCaseList((root_ / "file" / "cases.txt").string(), cases), ::Failure);
+    for (const LoadCase& c : cases) EXPECT_EQ(c.path, "");
+}

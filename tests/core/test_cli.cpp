@@ -10,6 +10,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -387,4 +388,61 @@ TEST(CliEnvelope, AFailingCaseGivesItsTwoLinesAndStatusOne) {
         EXPECT_EQ(run.err, c.err);
         EXPECT_EQ(run.out, "");
     }
+}
+
+// An output that is one of the data files, by any of its names, is refused
+// before anything is read or written, and the data file stays as it was.
+TEST(Cli, OutputOverADataFileIsRefused) {
+    namespace fs = std::filesystem;
+    const auto dir = fs::temp_directory_path() / ("wingloads-cli-over-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const fs::path data = dir / "w.txt";
+    fs::copy_file(ExampleFile, data, fs::copy_options::overwrite_existing);
+    fs::create_symlink(data, dir / "link.txt");
+    fs::create_hard_link(data, dir / "hard.txt");
+    const std::string before = ReadAll(data);
+    const std::string same = (dir / "." / "w.txt").string();
+    const struct {
+        std::vector<std::string> args;
+        std::string output, input;
+    } cases[] = {
+        {{"-o", data.string(), data.string()}, data.string(), data.string()},
+        {{"--envelope", "-o", data.string(), ExampleFile, data.string()}, data.string(), data.string()},
+        {{"--listing", "--output=" + same, data.string()}, same, data.string()},
+        {{"-o", (dir / "link.txt").string(), data.string()}, (dir / "link.txt").string(), data.string()},
+        {{"-o", (dir / "hard.txt").string(), ExampleFile, data.string()}, (dir / "hard.txt").string(),
+         data.string()},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunCli(c.args);
+        EXPECT_EQ(run.status, 1) << c.output;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "output " + c.output + " is the data file " + c.input +
+                               ": writing it would replace the data with the results; choose another output file\n");
+        EXPECT_EQ(ReadAll(data), before);
+    }
+    // Another file, and standard output, are not the data file.
+    EXPECT_EQ(RunCli({"-o", (dir / "w.csv").string(), data.string()}).status, 0);
+    EXPECT_EQ(RunCli({"-o", "-", data.string()}).status, 0);
+    fs::remove_all(dir);
+}
+
+// File names are bytes: a data file and an output whose names are not UTF-8
+// are read and written under exactly those names.
+TEST(Cli, FileNamesThatAreNotUtf8AreKeptAsBytes) {
+    namespace fs = std::filesystem;
+    const auto dir = fs::temp_directory_path() / ("wingloads-cli-bytes-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const fs::path data = dir / "w\xff\xfe.txt", out = dir / "r\xff.csv";
+    fs::copy_file(ExampleFile, data, fs::copy_options::overwrite_existing);
+    const CliRun run = RunCli({"-o", out.string(), data.string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadAll(out), RunCli({ExampleFile}).out);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"r\xff.csv", "w\xff\xfe.txt"}));
+    const CliRun missing = RunCli({(dir / "m\xff.txt").string()});
+    EXPECT_EQ(missing.err, "File not found\nФайл «" + (dir / "m\xff.txt").string() + "» не найден\n");
+    fs::remove_all(dir);
 }

@@ -7,10 +7,12 @@
 // The faults come from save_fault_shim, preloaded into save_driver; the file
 // systems are small tmpfs mounts in a mount namespace of the test's own.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -374,7 +376,7 @@ const KillCase KilledAnywhere[] = {
 class KilledSave : public SaveFaultTest, public ::testing::WithParamInterface<KillCase> {};
 
 // The killed save leaves the previous file as it was, nothing beside it but
-// (for now) its own temporary, and the next save completes.
+// its own temporary, and the next save completes and removes that one.
 TEST_P(KilledSave, KeepsTheOldFile) {
     const KillCase& c = GetParam();
     if (!KillDuringSave(c.rules)) {
@@ -390,6 +392,35 @@ TEST_P(KilledSave, KeepsTheOldFile) {
     const Run next = Save("");
     EXPECT_EQ(next.output, "saved");
     EXPECT_EQ(ReadBytes(file_), NewText());
+    EXPECT_EQ(Leftovers(), std::vector<std::string>{}) << "left after the next save: " << Joined(Leftovers());
+}
+
+// The next save removes only what killed saves of the same file left: a
+// temporary's name, no other link, no lock of a living save on it.
+TEST_F(SaveFaultTest, NextSaveRemovesOnlyLeftoversOfKilledSaves) {
+    const std::string base = std::string(DataFileName);
+    WriteBytes(dir_ / (base + ".aB3xY9"), "left by a killed save");
+    const std::vector<std::string> kept = {
+        base + ".Locked",    // a save still running holds it
+        base + ".Linked",    // has a second name
+        base + ".aB3xY9z",   // seven letters
+        base + ".aB3-Y9",    // not a letter
+        base + "X.aB3xY9",   // another file's temporary
+        "other.txt.aB3xY9",
+    };
+    for (const std::string& name : kept) WriteBytes(dir_ / name, "not a leftover");
+    fs::create_hard_link(dir_ / (base + ".Linked"), control_ / "second name");
+    const int locked = ::open((dir_ / (base + ".Locked")).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(locked, 0);
+    ASSERT_EQ(::flock(locked, LOCK_EX), 0);
+
+    const Run run = Save("");
+    ::close(locked);
+    EXPECT_EQ(run.output, "saved");
+    EXPECT_EQ(ReadBytes(file_), NewText());
+    std::vector<std::string> expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Leftovers(), expected);
 }
 
 class KilledIncompleteSave : public KilledSave {};

@@ -16,6 +16,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <map>
 #include <memory>
 
@@ -119,6 +126,7 @@ private slots:
     void menuPrintsTheReport();
     void commandLine_data();
     void commandLine();
+    void commandLineNamesAreBytes();
 
 private:
     QString File(const QString& name) const { return dir_.filePath(name); }
@@ -495,6 +503,45 @@ void TestReport::commandLine() {
     QCOMPARE(PdfInfo(out).pages, 13);
     const QString named = QStringLiteral("Файл данных: ") + dataFile.arg(QDir(run.path()).canonicalPath());
     QVERIFY2(Page(out, 1).contains(named.simplified()), qPrintable(Page(out, 1).join(u'|')));
+}
+
+// File names that are not UTF-8 are read and written by their bytes: the
+// report of "w\xff.txt" goes to a file named exactly "r\xff.pdf".
+void TestReport::commandLineNamesAreBytes() {
+    QTemporaryDir run;
+    QVERIFY(run.isValid());
+    const QByteArray folder = QFile::encodeName(run.path());
+    const QByteArray data = folder + "/w\xff.txt", out = folder + "/r\xff.pdf";
+    QVERIFY(QFile::copy(QStringLiteral(WINGLOADS_FIXTURES "/default-wing.txt"), run.filePath(QStringLiteral("w.txt"))));
+    QCOMPARE(::rename(QFile::encodeName(run.filePath(QStringLiteral("w.txt"))).constData(), data.constData()), 0);
+
+    QByteArray report = "--report", outName = "r\xff.pdf", dataName = "w\xff.txt";
+    char* arguments[] = {const_cast<char*>(WINGLOADS_APP), report.data(), outName.data(), dataName.data(), nullptr};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::unsetenv("DISPLAY");
+        ::unsetenv("WAYLAND_DISPLAY");
+        ::unsetenv("QT_QPA_PLATFORM");
+        if (::chdir(folder.constData()) == 0) ::execv(WINGLOADS_APP, arguments);
+        ::_exit(127);
+    }
+    QVERIFY(child > 0);
+    int status = -1;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+
+    QList<QByteArray> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.toStdString()))
+        names.append(QByteArray::fromStdString(entry.path().filename().string()));
+    std::sort(names.begin(), names.end());
+    QCOMPARE(names, (QList<QByteArray>{"r\xff.pdf", "w\xff.txt"}));
+    const int fd = ::open(out.constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY(fd >= 0);
+    char head[5] = {};
+    QCOMPARE(::read(fd, head, 4), 4);
+    ::close(fd);
+    QCOMPARE(QByteArray(head), QByteArray("%PDF"));
 }
 
 QTEST_MAIN(TestReport)

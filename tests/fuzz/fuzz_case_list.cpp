@@ -1,0 +1,112 @@
+// Fuzz target: any bytes as a load-case list, in a folder that holds data
+// files with ordinary and odd names (a tab, a line end, only blanks, bytes
+// that are not UTF-8). The list is read without a failure, its cases loaded
+// and computed (each either enters the envelope or keeps its two-line
+// failure), saved as a list that reads back to the same paths and names,
+// named unique within the bound, and their envelope is the same whether
+// formed from the kept cases or swept file by file on two threads, with a
+// CSV of one row per station.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cases/case_list_file.h"
+#include "cases/case_names.h"
+#include "cases/envelope_csv.h"
+#include "cases/envelope_sweep.h"
+#include "input/default_inputs.h"
+#include "model/failure.h"
+#include "output/data_file_write.h"
+#include "tests/fuzz/fuzz_checks.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t MaxCases = 32;  // each is computed: keep an input fast
+
+// The data files beside the list, written once.
+void WriteDataFiles(const fs::path& folder) {
+    static bool written = false;
+    if (written) return;
+    written = true;
+    auto model = std::make_unique<WingModel>();
+    SetDefaultInputs(*model);
+    for (const char* name : {"w.txt", "a\tb.txt", "n\nl.txt", "cr\r", "   ", "r\xff\xfe.txt", "back\\t.txt"})
+        SaveDataFile(*model, (folder / name).string());
+    model->LoadFactor = -1;
+    SaveDataFile(*model, (folder / "n -1.txt").string());
+    model->Span = 0;
+    SaveDataFile(*model, (folder / "zero-span.txt").string());
+}
+
+std::vector<CaseListEntry> Read(const std::string& list, std::string_view input) {
+    try {
+        return ReadCaseList(list);
+    } catch (const Failure& f) {
+        FuzzFailure("ReadCaseList", std::string(f.what()) + "\n" + f.detail() + "\nlist: " + Printable(input));
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size > 64 * 1024) return 0;
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const std::string list = ScratchPath("cases.txt");
+    WriteDataFiles(fs::path(list).parent_path());
+    WriteFileBytes(list, data, size);
+    if (Read(list, input).size() > MaxCases) return 0;
+
+    std::vector<LoadCase> cases = OpenCaseList(list);
+    std::vector<std::string> paths, names;
+    bool allEnter = true;
+    for (const LoadCase& c : cases) {
+        FUZZ_CHECK(CaseEntersEnvelope(c) != !c.failure.empty(), "case " + Printable(c.name) + ": " + c.failure);
+        FUZZ_CHECK(c.failure.empty() || c.failure.find('\n') != std::string::npos, "one-line failure " + c.failure);
+        allEnter = allEnter && CaseEntersEnvelope(c);
+        paths.push_back(c.path);
+        names.push_back(c.name);
+    }
+
+    const std::string saved = ScratchPath("saved.txt");
+    try {
+        SaveCaseList(saved, cases);
+    } catch (const Failure& f) {
+        FuzzFailure("SaveCaseList", std::string(f.what()) + "\n" + f.detail() + "\nlist: " + Printable(input));
+    }
+    const std::vector<CaseListEntry> reread = Read(saved, ReadFileBytes(saved));
+    FUZZ_CHECK(reread.size() == cases.size(), "saved list: " + Printable(ReadFileBytes(saved)));
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const std::string name = reread[i].name.empty() ? CaseNameOfFile(reread[i].path) : reread[i].name;
+        FUZZ_CHECK(reread[i].path == cases[i].path && name == cases[i].name,
+                   "case " + std::to_string(i) + " reopens as " + Printable(reread[i].path) + " / " +
+                       Printable(name) + " instead of " + Printable(cases[i].path) + " / " + Printable(cases[i].name));
+    }
+
+    CaseNames unique;
+    std::vector<std::string> given;
+    for (const std::string& n : names) {
+        given.push_back(unique.Add(n).name);
+        FUZZ_CHECK(given.back().size() <= 4 * MaxCaseNameLength + 16, "name too long: " + Printable(given.back()));
+    }
+    for (std::size_t i = 0; i < given.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j) FUZZ_CHECK(given[i] != given[j], "twice: " + Printable(given[i]));
+
+    const auto envelope = std::make_unique<Envelope>(FormEnvelope(cases));
+    const std::string csv = EnvelopeCsv(*envelope, given);
+    std::size_t lines = 0;
+    for (char c : csv) lines += c == '\n';
+    FUZZ_CHECK(lines >= StationCount + 1, "envelope CSV of " + std::to_string(lines) + " line ends");
+    if (allEnter) {
+        const auto sweep = std::make_unique<EnvelopeSweep>(SweepEnvelope(paths, 2));
+        FUZZ_CHECK(sweep->failedCase == -1, sweep->failure);
+        FUZZ_CHECK(EnvelopeCsv(sweep->envelope, given) == csv, "the swept envelope differs");
+    }
+    return 0;
+}
