@@ -1,5 +1,7 @@
 // wingloads-cli [--listing] [-o FILE] [DATAFILE...] | --help | --version
 // wingloads-cli --envelope [-o FILE] DATAFILE...
+// wingloads-cli --span-loading METHOD [--twist DEG] [--cl CL] [--lift-slope A] [--loads] DATAFILE
+// wingloads-cli --import-loading TABLE [--loads] DATAFILE
 // Reads each data file ("-" for standard input; by default the standard one
 // in the current directory), runs the load computation (which completes the
 // circulation from its eleven entered values as the circulation dialog's OK
@@ -13,7 +15,9 @@
 // each case named by its path as given. The output goes to standard output,
 // or with -o to a file written whole or not at all. On the first failure its
 // two lines (the standard text and the place) go to standard error, nothing
-// is written, and the exit status is 1.
+// is written, and the exit status is 1. The span-loading options
+// (tools/span_loading_options.h) write the relative circulation that a
+// method or a table gives, or with --loads compute the loads with it.
 
 #include <unistd.h>
 
@@ -40,12 +44,16 @@
 #include "model/diagram_table.h"
 #include "model/failure.h"
 #include "project_info.h"
+#include "tools/span_loading_options.h"
 
 namespace {
 
 constexpr char Usage[] =
     "usage: wingloads-cli [--listing] [-o FILE] [DATAFILE...]\n"
     "       wingloads-cli --envelope [-o FILE] DATAFILE...\n"
+    "       wingloads-cli --span-loading METHOD [--twist DEG] [--cl CL] [--lift-slope A]\n"
+    "                     [--loads] [--listing] [-o FILE] DATAFILE\n"
+    "       wingloads-cli --import-loading TABLE [--loads] [--listing] [-o FILE] DATAFILE\n"
     "Computes the loads of the wing in each DATAFILE (\"-\" for standard input; by\n"
     "default \" Файл_данных.txt\" in the current directory) and writes the twenty\n"
     "distributions as CSV. With several data files the CSV has a first column\n"
@@ -56,6 +64,14 @@ constexpr char Usage[] =
     "  --envelope         take every DATAFILE as one load case and write the\n"
     "                     envelope CSV: k, Z, then for each of Q, M, MB1, PK2, PA2\n"
     "                     the maximum, its case, the minimum and its case\n"
+    "  --span-loading METHOD  elliptic, schrenk or lifting-line: write instead\n"
+    "                     the CSV k,Z,Circulation of the relative circulation\n"
+    "                     that METHOD gives for the data file's planform\n"
+    "  --twist DEG, --cl CL, --lift-slope A  lifting line: washout at the tip\n"
+    "                     (degrees, nose-down), wing lift coefficient, section\n"
+    "                     lift-curve slope per radian (default 2 pi)\n"
+    "  --import-loading TABLE  the same for a loading read from TABLE\n"
+    "  --loads            compute the loads with that loading instead\n"
     "  -o, --output FILE  write to FILE, whole or not at all, instead of\n"
     "                     standard output\n"
     "  -h, --help         show this help and exit\n"
@@ -69,6 +85,7 @@ struct Options {
     bool envelope = false;
     std::string output;                  // empty or "-": standard output
     std::vector<std::string> dataFiles;  // "-": standard input
+    SpanLoadingOptions spanLoading;
 };
 
 // The options, or the exit status when the command line has been answered
@@ -96,6 +113,11 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     bool optionsEnd = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        std::string refusal;
+        if (!optionsEnd && ReadSpanLoadingOption(argc, argv, i, options.spanLoading, refusal)) {
+            if (!refusal.empty()) return Refuse(refusal);
+            continue;
+        }
         if (optionsEnd || arg == StandardInput || arg.empty() || arg[0] != '-') {
             options.dataFiles.emplace_back(arg);
         } else if (arg == "--") {
@@ -128,6 +150,9 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     }
     if (fromStandardInput > 1) return Refuse("standard input (-) may be given only once");
     if (options.dataFiles.empty()) options.dataFiles.emplace_back(DataFileName);
+    const std::string spanRefusal =
+        CheckSpanLoadingOptions(options.spanLoading, options.listing, options.envelope, options.dataFiles.size());
+    if (!spanRefusal.empty()) return Refuse(spanRefusal);
     return {options, 0};
 }
 
@@ -191,6 +216,8 @@ std::string Compute(const Options& options) {
     for (const std::string& file : options.dataFiles) {
         auto model = std::make_unique<WingModel>();
         LoadInputs(*model, file);
+        ApplySpanLoadingOptions(options.spanLoading, *model);
+        if (CirculationOnly(options.spanLoading, options.listing)) return CirculationCsv(*model);
         try {
             RunComputation(*model);
         } catch (const Failure& f) {

@@ -1,0 +1,211 @@
+#include "compute/span_loading.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <utility>
+
+#include "compute/fault_diagnosis.h"
+#include "compute/fp_store.h"
+#include "compute/loading_table.h"
+#include "compute/stages.h"
+#include "model/failure.h"
+
+namespace {
+
+constexpr Extended Pi = std::numbers::pi_v<long double>;
+
+[[noreturn]] void Refuse(const std::string& cause) {
+    throw Failure(FailureKind::SpanLoadingRefused, "Распределение циркуляции не рассчитано").WithDetail(cause);
+}
+
+std::string Text(double x) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", x);
+    return buffer;
+}
+
+void RequirePlanform(const Planform& p) {
+    if (!(p.Span > 0)) Refuse("размах крыла должен быть больше 0: " + Text(p.Span));
+    if (!(p.RootChord > 0)) Refuse("корневая хорда должна быть больше 0: " + Text(p.RootChord));
+    if (!(p.TipChord >= 0)) Refuse("концевая хорда не может быть меньше 0: " + Text(p.TipChord));
+    if (!std::isfinite(p.Span) || !std::isfinite(p.RootChord) || !std::isfinite(p.TipChord))
+        Refuse("размеры крыла вне диапазона чисел");
+}
+
+// The chord at z over the mean chord: the chord distribution of area 1.
+Extended RelativeChord(const Planform& p, Extended z) {
+    const Extended root = p.RootChord, tip = p.TipChord;
+    return (root - (root - tip) * z) / ((root + tip) / 2);
+}
+
+// Solves a x = b (n by n, row-major) by Gaussian elimination with partial
+// pivoting, for two right-hand sides at once.
+void Solve(std::vector<Extended>& a, std::vector<Extended>& b1, std::vector<Extended>& b2, int n) {
+    for (int col = 0; col < n; ++col) {
+        int pivot = col;
+        for (int r = col + 1; r < n; ++r)
+            if (std::fabs(a[r * n + col]) > std::fabs(a[pivot * n + col])) pivot = r;
+        if (a[pivot * n + col] == 0) Refuse("система уравнений несущей линии вырождена");
+        if (pivot != col) {
+            for (int c = 0; c < n; ++c) std::swap(a[col * n + c], a[pivot * n + c]);
+            std::swap(b1[col], b1[pivot]);
+            std::swap(b2[col], b2[pivot]);
+        }
+        for (int r = col + 1; r < n; ++r) {
+            const Extended f = a[r * n + col] / a[col * n + col];
+            if (f == 0) continue;
+            for (int c = col; c < n; ++c) a[r * n + c] -= f * a[col * n + c];
+            b1[r] -= f * b1[col];
+            b2[r] -= f * b2[col];
+        }
+    }
+    for (int r = n - 1; r >= 0; --r) {
+        for (int c = r + 1; c < n; ++c) {
+            b1[r] -= a[r * n + c] * b1[c];
+            b2[r] -= a[r * n + c] * b2[c];
+        }
+        b1[r] /= a[r * n + r];
+        b2[r] /= a[r * n + r];
+    }
+}
+
+// sin(theta), sin(3 theta), ..., sin((2 terms - 1) theta) for z = cos(theta),
+// by sin((n + 2) t) = 2 cos(2 t) sin(n t) - sin((n - 2) t).
+void OddSines(Extended z, int terms, Extended* out) {
+    const Extended s = std::sqrt(std::fmax(Extended(0), 1 - z * z));
+    const Extended c2 = 2 * z * z - 1;
+    Extended before = -s, now = s;  // sin(-theta), sin(theta)
+    for (int j = 0; j < terms; ++j) {
+        out[j] = now;
+        const Extended next = 2 * c2 * now - before;
+        before = now;
+        now = next;
+    }
+}
+
+}  // namespace
+
+Planform PlanformOf(const WingModel& m) { return {m.RootChord, m.TipChord, m.Span}; }
+
+double EllipticCirculation(double z) {
+    const Extended zz = z;
+    return Store((4 / Pi) * std::sqrt(1 - zz * zz));
+}
+
+double SchrenkCirculation(const Planform& p, double z) {
+    const Extended zz = z;
+    return Store((RelativeChord(p, zz) + (4 / Pi) * std::sqrt(1 - zz * zz)) / 2);
+}
+
+long double LiftingLineSolution::RelativeCirculation(long double z) const {
+    const int terms = static_cast<int>(Coefficients.size());
+    std::vector<Extended> sines(terms);
+    OddSines(z, terms, sines.data());
+    Extended sum = 0;
+    for (int j = 0; j < terms; ++j) sum += Coefficients[j] * sines[j];
+    // The integral of sum(A_n sin(n theta)) dz over 0..1 is A_1 pi / 4.
+    return sum / (Coefficients[0] * Pi / 4);
+}
+
+LiftingLineSolution SolveLiftingLine(const Planform& p, const SpanLoading& q, int terms) {
+    RequirePlanform(p);
+    if (!(q.SectionLiftSlope > 0) || !std::isfinite(q.SectionLiftSlope))
+        Refuse("наклон кривой подъёмной силы профиля должен быть больше 0: " + Text(q.SectionLiftSlope));
+    if (!std::isfinite(q.Twist) || !std::isfinite(q.WingLiftCoefficient))
+        Refuse("крутка или коэффициент подъёмной силы вне диапазона чисел");
+    const bool twisted = q.Twist != 0;
+    if (twisted && q.WingLiftCoefficient == 0)
+        Refuse("при крутке нужен коэффициент подъёмной силы крыла, отличный от 0");
+    const int n = terms;
+    const Extended b = p.Span;
+    const Extended aspect = 2 * b / (Extended(p.RootChord) + p.TipChord);
+    // Collocation at theta_i = i pi / (2 n), i = 1 .. n: from near the tip
+    // to the root (theta = pi / 2) of the half-wing, where the odd terms
+    // alone describe a symmetric loading.
+    std::vector<Extended> a(n * n), additional(n), basic(n), sines(n);
+    for (int i = 0; i < n; ++i) {
+        const Extended theta = (i + 1) * Pi / (2 * n);
+        const Extended z = std::cos(theta);
+        const Extended sinTheta = std::sin(theta);
+        const Extended chord = Extended(p.RootChord) - (Extended(p.RootChord) - p.TipChord) * z;
+        const Extended mu = Extended(q.SectionLiftSlope) * chord / (4 * b);
+        OddSines(z, n, sines.data());
+        for (int j = 0; j < n; ++j) a[i * n + j] = sines[j] * ((2 * j + 1) * mu + sinTheta);
+        additional[i] = mu * sinTheta;       // one radian of incidence all along the span
+        basic[i] = -mu * z * sinTheta;       // one radian of washout at the tip, 0 at the root
+    }
+    Solve(a, additional, basic, n);
+    LiftingLineSolution s;
+    const Extended slope = Pi * aspect * additional[0];
+    s.WingLiftSlope = Store(slope);
+    s.Coefficients.resize(n);
+    if (twisted) {
+        const Extended washout = Extended(q.Twist) * Pi / 180;
+        const Extended rootAngle = (Extended(q.WingLiftCoefficient) / (Pi * aspect) - washout * basic[0]) / additional[0];
+        for (int j = 0; j < n; ++j) s.Coefficients[j] = rootAngle * additional[j] + washout * basic[j];
+    } else {
+        for (int j = 0; j < n; ++j) s.Coefficients[j] = additional[j];
+    }
+    Extended delta = 0;
+    for (int j = 1; j < n; ++j) {
+        const Extended ratio = s.Coefficients[j] / s.Coefficients[0];
+        delta += (2 * j + 1) * ratio * ratio;
+    }
+    s.InducedDragFactor = Store(delta);
+    return s;
+}
+
+SpanLoadingResult ComputeSpanLoading(const Planform& p, const SpanLoading& loading) {
+    SpanLoadingResult r;
+    switch (loading.Method) {
+    case SpanLoadingMethod::Typed:
+        Refuse("значения циркуляции введены, а не рассчитываются");
+    case SpanLoadingMethod::Elliptic:
+        for (int k = 0; k < StationCount; ++k) r.Circulation[k] = EllipticCirculation(double(Extended(k) / IntervalCount));
+        break;
+    case SpanLoadingMethod::Schrenk:
+        RequirePlanform(p);
+        for (int k = 0; k < StationCount; ++k)
+            r.Circulation[k] = SchrenkCirculation(p, double(Extended(k) / IntervalCount));
+        break;
+    case SpanLoadingMethod::LiftingLine: {
+        const LiftingLineSolution s = SolveLiftingLine(p, loading);
+        const int terms = static_cast<int>(s.Coefficients.size());
+        const Extended area = s.Coefficients[0] * Pi / 4;
+        std::vector<Extended> sines(terms);
+        for (int k = 0; k < StationCount; ++k) {
+            OddSines(Extended(k) / IntervalCount, terms, sines.data());
+            Extended sum = 0;
+            for (int j = 0; j < terms; ++j) sum += s.Coefficients[j] * sines[j];
+            r.Circulation[k] = Store(sum / area);
+        }
+        r.WingLiftSlope = s.WingLiftSlope;
+        r.InducedDragFactor = s.InducedDragFactor;
+        break;
+    }
+    case SpanLoadingMethod::Imported:
+        r.Circulation = TableCirculation(loading.Table);
+        break;
+    }
+    return r;
+}
+
+void CompleteCirculation(WingModel& m) {
+    if (m.Loading.Method == SpanLoadingMethod::Typed) {
+        InterpolateCirculation(m);
+        return;
+    }
+    RunDiagnosed(ComputationStage::Circulation, m,
+                 [&m] { m.Circulation = ComputeSpanLoading(PlanformOf(m), m.Loading).Circulation; });
+}
+
+void ApplySpanLoading(WingModel& m, const SpanLoading& loading) {
+    if (loading.Method != SpanLoadingMethod::Typed) {
+        Distribution circulation{};
+        RunDiagnosed(ComputationStage::Circulation, m,
+                     [&] { circulation = ComputeSpanLoading(PlanformOf(m), loading).Circulation; });
+        m.Circulation = circulation;
+    }
+    m.Loading = loading;
+}
