@@ -110,6 +110,17 @@ long double LiftingLineSolution::RelativeCirculation(long double z) const {
 
 LiftingLineSolution SolveLiftingLine(const Planform& p, const SpanLoading& q, int terms) {
     RequirePlanform(p);
+    const Extended root = p.RootChord, tip = p.TipChord;
+    StraightWing wing;
+    wing.Chord = [root, tip](long double z) -> long double { return root - (root - tip) * z; };
+    wing.Span = p.Span;
+    wing.Area = Store(Extended(p.Span) * ((root + tip) / 2));
+    return SolveLiftingLine(wing, q, terms);
+}
+
+LiftingLineSolution SolveLiftingLine(const StraightWing& w, const SpanLoading& q, int terms) {
+    if (!(w.Span > 0) || !(w.Area > 0) || !std::isfinite(w.Span) || !std::isfinite(w.Area))
+        Refuse("размах и площадь крыла должны быть больше 0");
     if (!(q.SectionLiftSlope > 0) || !std::isfinite(q.SectionLiftSlope))
         Refuse("наклон кривой подъёмной силы профиля должен быть больше 0: " + Text(q.SectionLiftSlope));
     if (!std::isfinite(q.Twist) || !std::isfinite(q.WingLiftCoefficient))
@@ -118,8 +129,8 @@ LiftingLineSolution SolveLiftingLine(const Planform& p, const SpanLoading& q, in
     if (twisted && q.WingLiftCoefficient == 0)
         Refuse("при крутке нужен коэффициент подъёмной силы крыла, отличный от 0");
     const int n = terms;
-    const Extended b = p.Span;
-    const Extended aspect = 2 * b / (Extended(p.RootChord) + p.TipChord);
+    const Extended b = w.Span;
+    const Extended aspect = b * b / w.Area;
     // Collocation at theta_i = i pi / (2 n), i = 1 .. n: from near the tip
     // to the root (theta = pi / 2) of the half-wing, where the odd terms
     // alone describe a symmetric loading.
@@ -128,7 +139,7 @@ LiftingLineSolution SolveLiftingLine(const Planform& p, const SpanLoading& q, in
         const Extended theta = (i + 1) * Pi / (2 * n);
         const Extended z = std::cos(theta);
         const Extended sinTheta = std::sin(theta);
-        const Extended chord = Extended(p.RootChord) - (Extended(p.RootChord) - p.TipChord) * z;
+        const Extended chord = w.Chord(z);
         const Extended mu = Extended(q.SectionLiftSlope) * chord / (4 * b);
         OddSines(z, n, sines.data());
         for (int j = 0; j < n; ++j) a[i * n + j] = sines[j] * ((2 * j + 1) * mu + sinTheta);

@@ -12,6 +12,7 @@
 // A computation that the wing or the parameters do not allow throws Failure
 // SpanLoadingRefused with the reason as its second line.
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -44,9 +45,20 @@ struct LiftingLineSolution {
 
 // The number of sine terms: the relative circulation changes by less than
 // 1e-4 at any station when it is doubled (tests/core/test_span_loading.cpp).
-inline constexpr int LiftingLineTerms = 120;
+inline constexpr int LiftingLineTerms = 160;
 
 LiftingLineSolution SolveLiftingLine(const Planform& planform, const SpanLoading& parameters,
+                                     int terms = LiftingLineTerms);
+
+// Any straight wing: the chord at z (0 root, 1 tip, both halves alike), the
+// span and the wing area. The trapezoidal planform above is one of them.
+struct StraightWing {
+    std::function<long double(long double)> Chord;
+    double Span = 0;
+    double Area = 0;
+};
+
+LiftingLineSolution SolveLiftingLine(const StraightWing& wing, const SpanLoading& parameters,
                                      int terms = LiftingLineTerms);
 
 struct SpanLoadingResult {

@@ -18,6 +18,8 @@ enum class SpanLoadingMethod { Typed, Elliptic, Schrenk, LiftingLine, Imported }
 struct SpanLoadingPoint {
     double Z = 0;
     double Value = 0;
+
+    bool operator==(const SpanLoadingPoint&) const = default;
 };
 
 inline constexpr double DefaultSectionLiftSlope = 6.283185307179586;  // 2 pi per radian
