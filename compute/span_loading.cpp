@@ -118,7 +118,10 @@ LiftingLineSolution SolveLiftingLine(const Planform& p, const SpanLoading& q, in
     return SolveLiftingLine(wing, q, terms);
 }
 
-LiftingLineSolution SolveLiftingLine(const StraightWing& w, const SpanLoading& q, int terms) {
+namespace {
+
+// The collocation solution with `terms` odd sine terms.
+LiftingLineSolution SolveCollocation(const StraightWing& w, const SpanLoading& q, int terms) {
     if (!(w.Span > 0) || !(w.Area > 0) || !std::isfinite(w.Span) || !std::isfinite(w.Area))
         Refuse("размах и площадь крыла должны быть больше 0");
     if (!(q.SectionLiftSlope > 0) || !std::isfinite(q.SectionLiftSlope))
@@ -162,6 +165,28 @@ LiftingLineSolution SolveLiftingLine(const StraightWing& w, const SpanLoading& q
     for (int j = 1; j < n; ++j) {
         const Extended ratio = s.Coefficients[j] / s.Coefficients[0];
         delta += (2 * j + 1) * ratio * ratio;
+    }
+    s.InducedDragFactor = Store(delta);
+    return s;
+}
+
+}  // namespace
+
+LiftingLineSolution SolveLiftingLine(const StraightWing& w, const SpanLoading& q, int terms) {
+    if (terms < 2) Refuse("слишком мало членов ряда несущей линии");
+    // The series converges as 1 / N^2 (the chord's kink at the root): the
+    // solutions with N / 2 and N terms, extrapolated to N -> infinity
+    // (Richardson), are as close as about four times N terms alone.
+    const LiftingLineSolution coarse = SolveCollocation(w, q, terms / 2);
+    LiftingLineSolution s = SolveCollocation(w, q, terms);
+    const std::size_t shared = coarse.Coefficients.size();
+    for (std::size_t j = 0; j < shared; ++j)
+        s.Coefficients[j] = (4 * s.Coefficients[j] - coarse.Coefficients[j]) / 3;
+    s.WingLiftSlope = Store((4 * Extended(s.WingLiftSlope) - coarse.WingLiftSlope) / 3);
+    Extended delta = 0;
+    for (std::size_t j = 1; j < s.Coefficients.size(); ++j) {
+        const Extended ratio = s.Coefficients[j] / s.Coefficients[0];
+        delta += (2 * Extended(j) + 1) * ratio * ratio;
     }
     s.InducedDragFactor = Store(delta);
     return s;

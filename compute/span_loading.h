@@ -43,9 +43,11 @@ struct LiftingLineSolution {
     long double RelativeCirculation(long double z) const;
 };
 
-// The number of sine terms: the relative circulation changes by less than
-// 1e-4 at any station when it is doubled (tests/core/test_span_loading.cpp).
-inline constexpr int LiftingLineTerms = 160;
+// The number of sine terms: the solutions with half of them and all of them
+// are extrapolated to an infinite number (Richardson: the series converges as
+// 1 / N^2); the relative circulation changes by less than 1e-4 at any station
+// when the number is doubled (tests/core/test_span_loading.cpp).
+inline constexpr int LiftingLineTerms = 96;
 
 LiftingLineSolution SolveLiftingLine(const Planform& planform, const SpanLoading& parameters,
                                      int terms = LiftingLineTerms);
