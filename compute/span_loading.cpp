@@ -39,35 +39,65 @@ Extended RelativeChord(const Planform& p, Extended z) {
     return (root - (root - tip) * z) / ((root + tip) / 2);
 }
 
-// Solves a x = b (n by n, row-major) by Gaussian elimination with partial
-// pivoting, for two right-hand sides at once.
-void Solve(std::vector<Extended>& a, std::vector<Extended>& b1, std::vector<Extended>& b2, int n) {
-    for (int col = 0; col < n; ++col) {
-        int pivot = col;
-        for (int r = col + 1; r < n; ++r)
-            if (std::fabs(a[r * n + col]) > std::fabs(a[pivot * n + col])) pivot = r;
-        if (a[pivot * n + col] == 0) Refuse("система уравнений несущей линии вырождена");
-        if (pivot != col) {
-            for (int c = 0; c < n; ++c) std::swap(a[col * n + c], a[pivot * n + c]);
-            std::swap(b1[col], b1[pivot]);
-            std::swap(b2[col], b2[pivot]);
-        }
-        for (int r = col + 1; r < n; ++r) {
-            const Extended f = a[r * n + col] / a[col * n + col];
-            if (f == 0) continue;
-            for (int c = col; c < n; ++c) a[r * n + c] -= f * a[col * n + c];
-            b1[r] -= f * b1[col];
-            b2[r] -= f * b2[col];
+// The LU factors of an n by n matrix (row-major) with partial pivoting, in
+// double: a quarter of the time of long double factors. Solutions are then
+// refined against the long double matrix (SolveRefined), so that they come
+// out as exact as the long double elimination's.
+class DoubleFactors {
+public:
+    DoubleFactors(const std::vector<Extended>& a, int n) : n_(n), lu_(a.begin(), a.end()), pivot_(n) {
+        for (int col = 0; col < n; ++col) {
+            int p = col;
+            for (int r = col + 1; r < n; ++r)
+                if (std::fabs(lu_[r * n + col]) > std::fabs(lu_[p * n + col])) p = r;
+            if (lu_[p * n + col] == 0) Refuse("система уравнений несущей линии вырождена");
+            pivot_[col] = p;
+            if (p != col)
+                for (int c = 0; c < n; ++c) std::swap(lu_[col * n + c], lu_[p * n + c]);
+            double* rowCol = &lu_[col * n];
+            for (int r = col + 1; r < n; ++r) {
+                double* row = &lu_[r * n];
+                const double f = row[col] / rowCol[col];
+                row[col] = f;
+                for (int c = col + 1; c < n; ++c) row[c] -= f * rowCol[c];
+            }
         }
     }
-    for (int r = n - 1; r >= 0; --r) {
-        for (int c = r + 1; c < n; ++c) {
-            b1[r] -= a[r * n + c] * b1[c];
-            b2[r] -= a[r * n + c] * b2[c];
+
+    // x = a^-1 x, to double precision.
+    void Solve(std::vector<double>& x) const {
+        const int n = n_;
+        for (int col = 0; col < n; ++col) std::swap(x[col], x[pivot_[col]]);
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < r; ++c) x[r] -= lu_[r * n + c] * x[c];
+        for (int r = n - 1; r >= 0; --r) {
+            for (int c = r + 1; c < n; ++c) x[r] -= lu_[r * n + c] * x[c];
+            x[r] /= lu_[r * n + r];
         }
-        b1[r] /= a[r * n + r];
-        b2[r] /= a[r * n + r];
     }
+
+private:
+    int n_;
+    std::vector<double> lu_;
+    std::vector<int> pivot_;
+};
+
+// Solves a x = b: the double solution, then two corrections each from the
+// residual b - a x computed in long double.
+std::vector<Extended> SolveRefined(const std::vector<Extended>& a, const DoubleFactors& factors,
+                                   const std::vector<Extended>& b, int n) {
+    std::vector<Extended> x(n, 0);
+    std::vector<double> step(n);
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int r = 0; r < n; ++r) {
+            Extended residual = b[r];
+            for (int c = 0; c < n; ++c) residual -= a[r * n + c] * x[c];
+            step[r] = static_cast<double>(residual);
+        }
+        factors.Solve(step);
+        for (int r = 0; r < n; ++r) x[r] += step[r];
+    }
+    return x;
 }
 
 // sin(theta), sin(3 theta), ..., sin((2 terms - 1) theta) for z = cos(theta),
@@ -82,6 +112,20 @@ void OddSines(Extended z, int terms, Extended* out) {
         before = now;
         now = next;
     }
+}
+
+// sum(A_n sin(n theta)) for z = cos(theta), by the recurrence of OddSines.
+Extended SineSum(const std::vector<Extended>& a, Extended z) {
+    const Extended s = std::sqrt(std::fmax(Extended(0), 1 - z * z));
+    const Extended c2 = 2 * z * z - 1;
+    Extended before = -s, now = s, sum = 0;
+    for (const Extended coefficient : a) {
+        sum += coefficient * now;
+        const Extended next = 2 * c2 * now - before;
+        before = now;
+        now = next;
+    }
+    return sum;
 }
 
 }  // namespace
@@ -99,13 +143,8 @@ double SchrenkCirculation(const Planform& p, double z) {
 }
 
 long double LiftingLineSolution::RelativeCirculation(long double z) const {
-    const int terms = static_cast<int>(Coefficients.size());
-    std::vector<Extended> sines(terms);
-    OddSines(z, terms, sines.data());
-    Extended sum = 0;
-    for (int j = 0; j < terms; ++j) sum += Coefficients[j] * sines[j];
     // The integral of sum(A_n sin(n theta)) dz over 0..1 is A_1 pi / 4.
-    return sum / (Coefficients[0] * Pi / 4);
+    return SineSum(Coefficients, z) / (Coefficients[0] * Pi / 4);
 }
 
 LiftingLineSolution SolveLiftingLine(const Planform& p, const SpanLoading& q, int terms) {
@@ -149,7 +188,9 @@ LiftingLineSolution SolveCollocation(const StraightWing& w, const SpanLoading& q
         additional[i] = mu * sinTheta;       // one radian of incidence all along the span
         basic[i] = -mu * z * sinTheta;       // one radian of washout at the tip, 0 at the root
     }
-    Solve(a, additional, basic, n);
+    const DoubleFactors factors(a, n);
+    additional = SolveRefined(a, factors, additional, n);
+    basic = SolveRefined(a, factors, basic, n);
     LiftingLineSolution s;
     const Extended slope = Pi * aspect * additional[0];
     s.WingLiftSlope = Store(slope);
@@ -207,15 +248,9 @@ SpanLoadingResult ComputeSpanLoading(const Planform& p, const SpanLoading& loadi
         break;
     case SpanLoadingMethod::LiftingLine: {
         const LiftingLineSolution s = SolveLiftingLine(p, loading);
-        const int terms = static_cast<int>(s.Coefficients.size());
         const Extended area = s.Coefficients[0] * Pi / 4;
-        std::vector<Extended> sines(terms);
-        for (int k = 0; k < StationCount; ++k) {
-            OddSines(Extended(k) / IntervalCount, terms, sines.data());
-            Extended sum = 0;
-            for (int j = 0; j < terms; ++j) sum += s.Coefficients[j] * sines[j];
-            r.Circulation[k] = Store(sum / area);
-        }
+        for (int k = 0; k < StationCount; ++k)
+            r.Circulation[k] = Store(SineSum(s.Coefficients, Extended(k) / IntervalCount) / area);
         r.WingLiftSlope = s.WingLiftSlope;
         r.InducedDragFactor = s.InducedDragFactor;
         break;
