@@ -48,13 +48,21 @@ bool ReadNumber(std::string_view s, double& x) {
 
 }  // namespace
 
-SpanLoading ReadSpanLoadingLines(std::string_view rest, int firstLine, const std::string& place) {
-    Lines lines(rest, firstLine);
+bool HoldsSpanLoading(std::string_view rest) {
+    Lines lines(rest, 1);
     std::string_view line;
     do {
-        if (!lines.Next(line)) return {};
+        if (!lines.Next(line)) return false;
     } while (Trim(line).empty());
-    if (Trim(line) != SpanLoadingMarker) return {};
+    return Trim(line) == SpanLoadingMarker;
+}
+
+SpanLoading ReadSpanLoadingLines(std::string_view rest, int firstLine, const std::string& place) {
+    if (!HoldsSpanLoading(rest)) return {};
+    Lines lines(rest, firstLine);
+    std::string_view line;
+    do lines.Next(line);
+    while (Trim(line).empty());
 
     SpanLoading loading;
     bool haveMethod = false;

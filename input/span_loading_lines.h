@@ -20,6 +20,10 @@
 
 inline constexpr std::string_view SpanLoadingMarker = "[span-loading]";
 
+// Whether the text after the 63rd value's line names a span loading: its
+// first non-empty line, blanks trimmed, is the marker.
+bool HoldsSpanLoading(std::string_view rest);
+
 // Reads the loading from the text after the 63rd value's line (`firstLine`
 // its number as an editor shows it): Typed without the marker. Throws Failure
 // "Invalid numeric input" with the second line

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cases/load_case.h"
 #include "compute/span_loading.h"
 #include "compute/stages.h"
 #include "input/conversions.h"
@@ -126,6 +127,18 @@ TEST(SpanLoadingFile, MarkerAfterEmptyLinesWithOtherLineEndsIsRead) {
     std::string text = DataFileText(*m) + "\n\n  [span-loading]  \nmethod = lifting-line\n\ntwist=1\ncl=0.3\n";
     LoadDataText(*m, text, Place);
     EXPECT_EQ(m->Loading, Loading(SpanLoadingMethod::LiftingLine, 1, 0.3));
+}
+
+// A variant of a load case keeps the case's loading: its results are those
+// of the same wing at the other load factor.
+TEST(SpanLoadingFile, LoadCaseVariantKeepsTheLoading) {
+    LoadCase base = CaseFromInputs("base", *DefaultWing());
+    ApplySpanLoading(*base.model, Loading(SpanLoadingMethod::Schrenk));
+    LoadCase variant = DeriveVariant(base, 3.0, false);
+    EXPECT_EQ(variant.model->Loading, base.model->Loading);
+    ComputeLoadCase(variant);
+    ASSERT_TRUE(variant.computed) << variant.failure;
+    EXPECT_EQ(variant.model->Circulation, ComputeSpanLoading(PlanformOf(*base.model), base.model->Loading).Circulation);
 }
 
 struct BadLinesCase {
