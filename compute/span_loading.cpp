@@ -86,9 +86,10 @@ private:
 // residual b - a x computed in long double.
 std::vector<Extended> SolveRefined(const std::vector<Extended>& a, const DoubleFactors& factors,
                                    const std::vector<Extended>& b, int n) {
-    std::vector<Extended> x(n, 0);
-    std::vector<double> step(n);
-    for (int pass = 0; pass < 3; ++pass) {
+    std::vector<double> step(b.begin(), b.end());
+    factors.Solve(step);
+    std::vector<Extended> x(step.begin(), step.end());
+    for (int pass = 0; pass < 2; ++pass) {
         for (int r = 0; r < n; ++r) {
             Extended residual = b[r];
             for (int c = 0; c < n; ++c) residual -= a[r * n + c] * x[c];
