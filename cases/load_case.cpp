@@ -26,6 +26,8 @@ void CopyInputs(const WingModel& source, WingModel& target) {
         else
             field.number(target) = field.readNumber(source);
     }
+    // A computed or imported loading goes with its eleven reference values.
+    target.Loading = source.Loading;
 }
 
 }  // namespace

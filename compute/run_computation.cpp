@@ -1,4 +1,5 @@
 #include "compute/fault_diagnosis.h"
+#include "compute/span_loading.h"
 #include "compute/stages.h"
 #include "model/counts.h"
 
@@ -28,8 +29,9 @@ void RunComputation(WingModel& model) {
     // A count outside its slots would index outside the tank and component rows.
     RequireCountsFit(model);
     // The dialog's OK has completed it already; a model loaded or set up
-    // otherwise holds only the entered values.
-    InterpolateCirculation(model);
+    // otherwise holds only the entered values, or the method of a computed
+    // or imported loading.
+    CompleteCirculation(model);
     // A floating-point fault leaves its stage with the cause found in the inputs.
     for (const Stage& s : Stages) RunDiagnosed(s.stage, model, [&] { s.run(model); });
 }

@@ -15,9 +15,10 @@
 // dialog's OK calls it after storing the entered values.
 void InterpolateCirculation(WingModel& model);
 
-// The whole computation: the circulation completed from its entered values,
+// The whole computation: the circulation completed from its entered values
+// or filled by its method (CompleteCirculation, compute/span_loading.h),
 // derived scalars, span grid, then every stage below. It needs nothing but
-// the 63 inputs of the data file. Refuses a model whose tank or component
+// the inputs of the data file. Refuses a model whose tank or component
 // count has no room in the record.
 void RunComputation(WingModel& model);
 

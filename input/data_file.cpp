@@ -4,6 +4,7 @@
 #include "input/field_text.h"
 #include "input/file_place.h"
 #include "input/file_read.h"
+#include "input/span_loading_lines.h"
 #include "model/failure.h"
 #include "model/input_fields.h"
 
@@ -49,6 +50,9 @@ public:
 
     int line() const { return line_; }
 
+    // The text from here to the end.
+    std::string_view Rest() const { return text_.substr(pos_); }
+
 private:
     bool AtLineEnd() const { return text_[pos_] == '\n' || text_[pos_] == '\r'; }
 
@@ -86,4 +90,6 @@ void LoadDataText(WingModel& model, std::string_view text, const std::string& pl
         }
         reader.NextLine();
     }
+    // A computed or imported loading names itself after the 63 values.
+    model.Loading = ReadSpanLoadingLines(reader.Rest(), reader.line(), place);
 }

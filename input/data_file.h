@@ -1,5 +1,6 @@
 #pragma once
-// The data file: the 63 inputs of the model, one per line, CR LF.
+// The data file: the 63 inputs of the model, one per line, CR LF, and for a
+// computed or imported span loading the lines that name it.
 
 #include <string>
 #include <string_view>
@@ -15,7 +16,9 @@ extern const char* const DataFileName;
 // line names the file (and the line, its meaning and the text found).
 void LoadDataFile(WingModel& model, const std::string& path = DataFileName);
 
-// Reads the inputs from the text of a data file: a UTF-8 byte-order mark at
+// Reads the inputs from the text of a data file, and after them the lines of
+// a computed or imported span loading (input/span_loading_lines.h; without
+// them the loading is typed): a UTF-8 byte-order mark at
 // the start is skipped; blanks, tabs and empty lines before a value are
 // skipped; a missing value at the end reads as 0; the rest of a line after
 // its value is ignored. A line ends in CR LF, LF or CR alone. Throws Failure

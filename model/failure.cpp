@@ -13,7 +13,8 @@ const char* StandardText(FailureKind kind) {
     case FailureKind::DiskFull: return FailureText::DiskFull;
     case FailureKind::CountOutOfRange:
     case FailureKind::FileError:
-    case FailureKind::PrintingError: break;
+    case FailureKind::PrintingError:
+    case FailureKind::SpanLoadingRefused: break;
     }
     // These kinds are always raised with a text of their own.
     throw std::logic_error("a failure of this kind needs its own text");

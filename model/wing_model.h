@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "model/span_loading.h"
+
 inline constexpr int StationCount = 1001;
 inline constexpr int IntervalCount = StationCount - 1;
 inline constexpr int MaxTanks = 4;
@@ -34,8 +36,11 @@ struct WingModel {
     double FuelDensity = 0;  // t/m^3
     std::int32_t TankCount = 0;
 
-    // Section 2: relative circulation at every station.
+    // Section 2: relative circulation at every station, and where it comes
+    // from: typed at the reference stations (completed by straight lines), or
+    // computed or imported at every station (model/span_loading.h).
     Distribution Circulation{};
+    SpanLoading Loading;
 
     // Section 3: tanks, components and distances from the reference axis.
     std::array<double, MaxTanks> TankStart{};

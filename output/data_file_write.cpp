@@ -5,6 +5,7 @@
 #include "input/conversions.h"
 #include "model/input_fields.h"
 #include "output/atomic_file.h"
+#include "output/span_loading_lines.h"
 
 std::string DataFileText(const WingModel& model) {
     std::string text;
@@ -19,7 +20,7 @@ std::string DataFileText(const WingModel& model) {
         }
         text += "\r\n";
     }
-    return text;
+    return text + SpanLoadingLines(model.Loading);
 }
 
 void SaveDataFile(const WingModel& model, const std::string& path) {

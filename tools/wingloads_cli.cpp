@@ -1,6 +1,8 @@
 // wingloads-cli [--listing] [-o FILE] [DATAFILE...] | --help | --version
 // wingloads-cli --envelope [-o FILE] DATAFILE...
 // wingloads-cli --flight-envelope PARAMS [--envelope] [-o FILE] [DATAFILE]
+// wingloads-cli --span-loading METHOD [--twist DEG] [--cl CL] [--lift-slope A] [--loads] DATAFILE
+// wingloads-cli --import-loading TABLE [--loads] DATAFILE
 // Reads each data file ("-" for standard input; by default the standard one
 // in the current directory), runs the load computation (which completes the
 // circulation from its eleven entered values as the circulation dialog's OK
@@ -16,6 +18,9 @@
 // two lines (the standard text and the place) go to standard error, nothing
 // is written, and the exit status is 1. With --flight-envelope the design
 // cases of the flight envelope come first (tools/flight_envelope_command.h).
+// The span-loading options (tools/span_loading_options.h) write the relative
+// circulation that a method or a table gives, or with --loads compute the
+// loads with it.
 
 #include <unistd.h>
 
@@ -45,6 +50,7 @@
 #include "project_info.h"
 #include "tools/flight_envelope_command.h"
 #include "tools/output_over_input.h"
+#include "tools/span_loading_options.h"
 
 namespace {
 
@@ -52,6 +58,9 @@ constexpr char Usage[] =
     "usage: wingloads-cli [--listing] [-o FILE] [DATAFILE...]\n"
     "       wingloads-cli --envelope [-o FILE] DATAFILE...\n"
     "       wingloads-cli --flight-envelope PARAMS [--envelope] [-o FILE] [DATAFILE]\n"
+    "       wingloads-cli --span-loading METHOD [--twist DEG] [--cl CL] [--lift-slope A]\n"
+    "                     [--loads] [--listing] [-o FILE] DATAFILE\n"
+    "       wingloads-cli --import-loading TABLE [--loads] [--listing] [-o FILE] DATAFILE\n"
     "Computes the loads of the wing in each DATAFILE (\"-\" for standard input; by\n"
     "default \" Файл_данных.txt\" in the current directory) and writes the twenty\n"
     "distributions as CSV. With several data files the CSV has a first column\n"
@@ -70,6 +79,14 @@ constexpr char Usage[] =
     "                     cl_min, lift_slope (optional), vc, vd (m/s EAS),\n"
     "                     altitude (m, default 0); with --envelope the envelope\n"
     "                     CSV of these cases follows after an empty line\n"
+    "  --span-loading METHOD  elliptic, schrenk or lifting-line: write instead\n"
+    "                     the CSV k,Z,Circulation of the relative circulation\n"
+    "                     that METHOD gives for the data file's planform\n"
+    "  --twist DEG, --cl CL, --lift-slope A  lifting line: washout at the tip\n"
+    "                     (degrees, nose-down), wing lift coefficient, section\n"
+    "                     lift-curve slope per radian (default 2 pi)\n"
+    "  --import-loading TABLE  the same for a loading read from TABLE\n"
+    "  --loads            compute the loads with that loading instead\n"
     "  -o, --output FILE  write to FILE, whole or not at all, instead of\n"
     "                     standard output\n"
     "  -h, --help         show this help and exit\n"
@@ -84,6 +101,7 @@ struct Options {
     std::string output;                  // empty or "-": standard output
     std::string flightParameters;        // --flight-envelope PARAMS
     std::vector<std::string> dataFiles;  // "-": standard input
+    SpanLoadingOptions spanLoading;
 };
 
 // The options, or the exit status when the command line has been answered
@@ -111,6 +129,11 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     bool optionsEnd = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        std::string refusal;
+        if (!optionsEnd && ReadSpanLoadingOption(argc, argv, i, options.spanLoading, refusal)) {
+            if (!refusal.empty()) return Refuse(refusal);
+            continue;
+        }
         if (optionsEnd || arg == StandardInput || arg.empty() || arg[0] != '-') {
             options.dataFiles.emplace_back(arg);
         } else if (arg == "--") {
@@ -149,6 +172,9 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     }
     if (fromStandardInput > 1) return Refuse("standard input (-) may be given only once");
     if (options.dataFiles.empty()) options.dataFiles.emplace_back(DataFileName);
+    const std::string spanRefusal =
+        CheckSpanLoadingOptions(options.spanLoading, options.listing, options.envelope, options.dataFiles.size());
+    if (!spanRefusal.empty()) return Refuse(spanRefusal);
     return {options, 0};
 }
 
@@ -212,6 +238,8 @@ std::string Compute(const Options& options) {
     for (const std::string& file : options.dataFiles) {
         auto model = std::make_unique<WingModel>();
         LoadInputs(*model, file);
+        ApplySpanLoadingOptions(options.spanLoading, *model);
+        if (CirculationOnly(options.spanLoading, options.listing)) return CirculationCsv(*model);
         try {
             RunComputation(*model);
         } catch (const Failure& f) {

@@ -1,0 +1,108 @@
+#include "input/span_loading_lines.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "input/file_place.h"
+#include "model/failure.h"
+
+namespace {
+
+constexpr const char* Meaning = "распределение нагрузки по размаху";
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && static_cast<unsigned char>(s.front()) <= 32) s.remove_prefix(1);
+    while (!s.empty() && static_cast<unsigned char>(s.back()) <= 32) s.remove_suffix(1);
+    return s;
+}
+
+class Lines {
+public:
+    Lines(std::string_view text, int first) : text_(text), number_(first - 1) {}
+
+    // The next line, or false at the end of the text.
+    bool Next(std::string_view& line) {
+        if (pos_ > text_.size()) return false;
+        std::size_t end = pos_;
+        while (end < text_.size() && text_[end] != '\n' && text_[end] != '\r') ++end;
+        line = text_.substr(pos_, end - pos_);
+        if (end < text_.size() && text_[end] == '\r' && end + 1 < text_.size() && text_[end + 1] == '\n') ++end;
+        pos_ = end + 1;
+        ++number_;
+        return true;
+    }
+
+    int number() const { return number_; }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+    int number_;
+};
+
+bool ReadNumber(std::string_view s, double& x) {
+    s = Trim(s);
+    const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), x);
+    return error == std::errc() && end == s.data() + s.size() && std::isfinite(x);
+}
+
+}  // namespace
+
+bool HoldsSpanLoading(std::string_view rest) {
+    Lines lines(rest, 1);
+    std::string_view line;
+    do {
+        if (!lines.Next(line)) return false;
+    } while (Trim(line).empty());
+    return Trim(line) == SpanLoadingMarker;
+}
+
+SpanLoading ReadSpanLoadingLines(std::string_view rest, int firstLine, const std::string& place) {
+    if (!HoldsSpanLoading(rest)) return {};
+    Lines lines(rest, firstLine);
+    std::string_view line;
+    do lines.Next(line);
+    while (Trim(line).empty());
+
+    SpanLoading loading;
+    bool haveMethod = false;
+    const int markerLine = lines.number();
+    auto refuseAt = [&](int number, std::string_view text) {
+        throw Failure(FailureKind::InvalidNumericInput)
+            .WithDetail(place + ", строка " + std::to_string(number) + " («" + Meaning + "»): " +
+                        QuotedText(Trim(text)));
+    };
+    auto refuse = [&](std::string_view text) { refuseAt(lines.number(), text); };
+    while (lines.Next(line)) {
+        const std::string_view text = Trim(line);
+        if (text.empty()) continue;
+        const std::size_t equals = text.find('=');
+        if (equals == std::string_view::npos) refuse(text);
+        const std::string_view key = Trim(text.substr(0, equals)), value = Trim(text.substr(equals + 1));
+        if (key == "method") {
+            if (haveMethod || !SpanLoadingMethodFromName(value, loading.Method) ||
+                loading.Method == SpanLoadingMethod::Typed)
+                refuse(text);
+            haveMethod = true;
+        } else if (!haveMethod) {
+            refuse(text);
+        } else if (key == "point" && loading.Method == SpanLoadingMethod::Imported) {
+            const std::size_t blank = value.find_first_of(" \t");
+            SpanLoadingPoint p;
+            if (blank == std::string_view::npos || !ReadNumber(value.substr(0, blank), p.Z) ||
+                !ReadNumber(value.substr(blank + 1), p.Value))
+                refuse(text);
+            loading.Table.push_back(p);
+        } else if (loading.Method == SpanLoadingMethod::LiftingLine &&
+                   (key == "twist" || key == "lift-slope" || key == "cl")) {
+            double& target = key == "twist"        ? loading.Twist
+                             : key == "lift-slope" ? loading.SectionLiftSlope
+                                                   : loading.WingLiftCoefficient;
+            if (!ReadNumber(value, target)) refuse(text);
+        } else {
+            refuse(text);
+        }
+    }
+    if (!haveMethod) refuseAt(markerLine, SpanLoadingMarker);  // a marker with nothing after it
+    return loading;
+}

@@ -1,0 +1,202 @@
+// wingloads-cli's span-loading options: the circulation CSV of each method
+// and of an imported table, exactly the core's values; --loads gives the
+// results of the data file saved with that loading; the refusals go to
+// standard error with status 1 and nothing written.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "compute/loading_table.h"
+#include "compute/span_loading.h"
+#include "compute/stages.h"
+#include "input/data_file.h"
+#include "output/data_file_write.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CliRun {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class CliSpanLoading : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("wingloads-cli-span-" + std::to_string(getpid()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    CliRun Run(const std::vector<std::string>& args) {
+        const auto outPath = dir_ / "out", errPath = dir_ / "err";
+        CliRun run;
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (!std::freopen(outPath.c_str(), "w", stdout) || !std::freopen(errPath.c_str(), "w", stderr)) _exit(99);
+            std::vector<char*> argv{const_cast<char*>(WINGLOADS_CLI)};
+            for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            execv(WINGLOADS_CLI, argv.data());
+            _exit(98);
+        }
+        int wstatus = 0;
+        waitpid(pid, &wstatus, 0);
+        run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
+        run.out = ReadAll(outPath);
+        run.err = ReadAll(errPath);
+        return run;
+    }
+
+    std::string Write(const std::string& name, const std::string& text) {
+        const fs::path p = dir_ / name;
+        std::ofstream(p, std::ios::binary) << text;
+        return p.string();
+    }
+
+    static std::unique_ptr<WingModel> Example() {
+        auto m = std::make_unique<WingModel>();
+        LoadDataFile(*m, ExampleFile);
+        return m;
+    }
+
+    // Every row of the circulation CSV against the model's circulation.
+    static void ExpectCirculation(const std::string& csv, const Distribution& expected) {
+        std::istringstream in(csv);
+        std::string line;
+        std::getline(in, line);
+        EXPECT_EQ(line, "k,Z,Circulation");
+        auto grid = std::make_unique<WingModel>();
+        ComputeSpanGrid(*grid);
+        int k = 0;
+        for (; std::getline(in, line); ++k) {
+            ASSERT_LT(k, StationCount);
+            const auto first = line.find(','), second = line.find(',', first + 1);
+            ASSERT_EQ(line.substr(0, first), std::to_string(k));
+            double z = 0, g = 0;
+            std::from_chars(line.data() + first + 1, line.data() + second, z);
+            std::from_chars(line.data() + second + 1, line.data() + line.size(), g);
+            ASSERT_EQ(z, grid->StationZ[k]) << k;
+            ASSERT_EQ(g, expected[k]) << k;
+        }
+        EXPECT_EQ(k, StationCount);
+    }
+
+    static inline const std::string ExampleFile = WINGLOADS_EXAMPLES "/default-wing.txt";
+    fs::path dir_;
+};
+
+SpanLoading Loading(SpanLoadingMethod method, double twist = 0, double cl = 0, double slope = DefaultSectionLiftSlope) {
+    SpanLoading l;
+    l.Method = method;
+    l.Twist = twist;
+    l.WingLiftCoefficient = cl;
+    l.SectionLiftSlope = slope;
+    return l;
+}
+
+TEST_F(CliSpanLoading, EachMethodPrintsTheCoresCirculationExactly) {
+    struct Case {
+        std::vector<std::string> args;
+        SpanLoading loading;
+    };
+    const Case cases[] = {
+        {{"--span-loading", "elliptic"}, Loading(SpanLoadingMethod::Elliptic)},
+        {{"--span-loading", "schrenk"}, Loading(SpanLoadingMethod::Schrenk)},
+        {{"--span-loading", "lifting-line"}, Loading(SpanLoadingMethod::LiftingLine)},
+        {{"--span-loading", "lifting-line", "--twist", "2", "--cl", "0.5", "--lift-slope", "5.8"},
+         Loading(SpanLoadingMethod::LiftingLine, 2, 0.5, 5.8)},
+    };
+    const Planform planform = PlanformOf(*Example());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        auto args = c.args;
+        args.push_back(ExampleFile);
+        const CliRun run = Run(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        ExpectCirculation(run.out, ComputeSpanLoading(planform, c.loading).Circulation);
+    }
+}
+
+TEST_F(CliSpanLoading, ImportedTablePrintsItsSmoothCurve) {
+    // y in metres: the example's span is 37 m.
+    const std::string table = Write("loading.csv", "y;Gamma\n0;10\n9,25;9\n14,8;6\n18;2\n");
+    const CliRun run = Run({"--import-loading", table, ExampleFile});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ExpectCirculation(run.out, TableCirculation({{0, 10}, {0.5, 9}, {0.8, 6}, {18 / 18.5, 2}}));
+}
+
+// The loads with a loading given on the command line are those of the data
+// file saved with it, read by the program itself.
+TEST_F(CliSpanLoading, LoadsWithALoadingMatchTheDataFileSavedWithIt) {
+    auto m = Example();
+    ApplySpanLoading(*m, Loading(SpanLoadingMethod::LiftingLine, 2, 0.5));
+    const std::string saved = Write("saved.txt", DataFileText(*m));
+    const CliRun fromOptions =
+        Run({"--span-loading", "lifting-line", "--twist", "2", "--cl", "0.5", "--loads", ExampleFile});
+    const CliRun fromFile = Run({saved});
+    ASSERT_EQ(fromOptions.status, 0) << fromOptions.err;
+    ASSERT_EQ(fromFile.status, 0) << fromFile.err;
+    EXPECT_EQ(fromOptions.out, fromFile.out);
+    EXPECT_NE(fromFile.out, Run({ExampleFile}).out);
+
+    // The listing's lift balance: the computed loading has mean 1.
+    const CliRun listing = Run({"--span-loading", "elliptic", "--listing", ExampleFile});
+    ASSERT_EQ(listing.status, 0) << listing.err;
+    EXPECT_NE(listing.out.find("Т (0.00 %)\n"), std::string::npos);
+}
+
+TEST_F(CliSpanLoading, RefusalsGoToStandardErrorWithStatusOne) {
+    const std::string badTable = Write("bad.txt", "z l\n0 1\nzero 1\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"--span-loading", "vortex-lattice", ExampleFile},
+         "unknown span loading method: vortex-lattice (elliptic, schrenk or lifting-line)\n"},
+        {{"--span-loading", "schrenk", "--twist", "2", ExampleFile},
+         "--twist, --cl and --lift-slope belong to --span-loading lifting-line\n"},
+        {{"--span-loading", "lifting-line", "--cl", "x", ExampleFile}, "option --cl needs a number: x\n"},
+        {{"--span-loading"}, "option --span-loading needs a value\n"},
+        {{"--loads", ExampleFile}, "--loads needs --span-loading or --import-loading\n"},
+        {{"--span-loading", "elliptic", "--envelope", ExampleFile, ExampleFile},
+         "--envelope cannot be combined with --span-loading or --import-loading\n"},
+        {{"--span-loading", "elliptic", "--import-loading", badTable, ExampleFile},
+         "--span-loading and --import-loading cannot be combined\n"},
+        {{"--span-loading", "elliptic", ExampleFile, ExampleFile},
+         "the circulation is written for one data file only\n"},
+        {{"--import-loading", badTable, ExampleFile},
+         "Таблица нагрузки по размаху не прочитана\nФайл «" + badTable + "», строка 3: не число: «zero 1»\n"},
+        {{"--span-loading", "lifting-line", "--twist", "2", ExampleFile},
+         "Распределение циркуляции не рассчитано\nпри крутке нужен коэффициент подъёмной силы крыла, отличный от 0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.front() + " " + c.args.back());
+        const CliRun run = Run(c.args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+}  // namespace

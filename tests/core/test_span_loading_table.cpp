@@ -1,0 +1,186 @@
+// Importing a span loading: the same loading in every table dialect (comma,
+// semicolon with decimal commas, tab, blanks, header or none, metres or
+// relative, from the root or the tip) reads to the same points; AVL's strip
+// forces; the refusals with the file's line; and the smooth curve at the
+// 1001 stations (mean 1, tip 0, no overshoot).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "compute/loading_table.h"
+#include "compute/span_loading.h"
+#include "input/span_loading_table.h"
+#include "model/failure.h"
+
+namespace {
+
+const std::string Place = "Файл «/tmp/loading.txt»";
+constexpr double Span = 20;  // m, so y = 10 z
+
+const std::vector<SpanLoadingPoint> Expected = {{0, 2.0}, {0.25, 1.9}, {0.5, 1.7}, {0.75, 1.3}, {1, 0}};
+
+struct DialectCase {
+    const char* name;
+    const char* text;
+};
+
+class Dialect : public testing::TestWithParam<DialectCase> {};
+
+TEST_P(Dialect, ReadsToTheSamePoints) {
+    const auto points = ReadSpanLoadingTable(GetParam().text, Place, Span);
+    ASSERT_EQ(points.size(), Expected.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        EXPECT_DOUBLE_EQ(points[i].Z, Expected[i].Z) << i;
+        EXPECT_DOUBLE_EQ(points[i].Value, Expected[i].Value) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SpanLoadingTable, Dialect,
+    testing::Values(
+        DialectCase{"CommaNoHeader", "0,2\n0.25,1.9\n0.5,1.7\n0.75,1.3\n1,0\n"},
+        DialectCase{"SemicolonDecimalCommaHeader", "z;c*cl\r\n0;2\r\n0,25;1,9\r\n0,5;1,7\r\n0,75;1,3\r\n1;0\r\n"},
+        DialectCase{"TabWithCommentsAndEmptyLines", "# from AVL\n\n0\t2\n0.25\t1.9\n\n0.5\t1.7\n0.75\t1.3\n1\t0\n"},
+        DialectCase{"BlanksAndExtraColumn", "  0   2.0  9\n 0.25 1.9 9\n0.5 1.7 9\n0.75 1.3 9\n1 0 9"},
+        DialectCase{"MetresByHeader", "y, m; Gamma\n0;2\n2,5;1,9\n5;1,7\n7,5;1,3\n10;0\n"},
+        DialectCase{"MetresByMagnitude", "0 2\n2.5 1.9\n5 1.7\n7.5 1.3\n10 0\n"},
+        DialectCase{"FromTheTip", "eta,l\n1,0\n0.75,1.3\n0.5,1.7\n0.25,1.9\n0,2\n"},
+        DialectCase{"ByteOrderMarkAndExponents", "\xEF\xBB\xBF" "0 2e0\n2.5e-1 +1.9\n0.5 1.7\n0.75 1.3\n1 0\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A strip-force listing in AVL's layout: a surface's header, the strip
+// header, the strips (centre Yle, chord, area = chord * width, c cl) and the
+// mirrored surface after it, which is not read.
+constexpr const char* AvlListing = R"(  ---------------------------------------------------------------
+  Surface and Strip Forces by surface
+
+  Sref =  20.000       Cref =  2.0000       Bref =  10.000
+  Xref =  0.0000       Yref =  0.0000       Zref =  0.0000
+
+  Surface # 1     Wing
+     # Chordwise =  8   # Spanwise =  4     First strip =  1
+     Surface area Ssurf =   10.000     Ave. chord Cave =   2.0000
+
+ Strip Forces referred to Strip Area, Chord
+    j      Xle      Yle      Zle      Chord     Area     c cl      ai      cl_norm  cl       cd       cdv    cm_c/4    cm_LE  C.P.x/c
+     1   0.0000   0.6250   0.0000   2.0000   2.5000   1.2000  -0.0100   0.6000   0.6000   0.0000   0.0000  -0.0100  -0.1600   0.2667
+     2   0.0000   1.8750   0.0000   2.0000   2.5000   1.1000  -0.0110   0.5500   0.5500   0.0000   0.0000  -0.0100  -0.1475   0.2682
+     3   0.0000   3.1250   0.0000   2.0000   2.5000   0.9000  -0.0120   0.4500   0.4500   0.0000   0.0000  -0.0100  -0.1225   0.2722
+     4   0.0000   4.3750   0.0000   2.0000   2.5000   0.5000  -0.0130   0.2500   0.2500   0.0000   0.0000  -0.0100  -0.0725   0.2900
+
+  Surface # 2     Wing (YDUP)
+ Strip Forces referred to Strip Area, Chord
+    j      Xle      Yle      Zle      Chord     Area     c cl      ai      cl_norm  cl       cd       cdv    cm_c/4    cm_LE  C.P.x/c
+     5   0.0000  -4.3750   0.0000   2.0000   2.5000   0.5000  -0.0130   0.2500   0.2500   0.0000   0.0000  -0.0100  -0.0725   0.2900
+)";
+
+TEST(SpanLoadingTable, AvlStripForcesGiveCClOverTheStripsHalfSpan) {
+    // The strips cover 0 to 5 (the last one's centre 4.375 plus half its
+    // width 2.5 / 2): whatever the span of the data file.
+    const auto points = ReadSpanLoadingTable(AvlListing, Place, Span);
+    ASSERT_EQ(points.size(), 4u);
+    const double z[] = {0.125, 0.375, 0.625, 0.875}, load[] = {1.2, 1.1, 0.9, 0.5};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_DOUBLE_EQ(points[i].Z, z[i]);
+        EXPECT_DOUBLE_EQ(points[i].Value, load[i]);
+    }
+}
+
+struct RefusalCase {
+    const char* name;
+    const char* text;
+    double span;
+    const char* detail;  // the second line after the place
+};
+
+class TableRefusal : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(TableRefusal, NamesTheFileTheLineAndTheCause) {
+    const auto& c = GetParam();
+    try {
+        ReadSpanLoadingTable(c.text, Place, c.span);
+        FAIL() << "not refused";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.kind(), FailureKind::FileError);
+        EXPECT_STREQ(f.what(), "Таблица нагрузки по размаху не прочитана");
+        EXPECT_EQ(f.detail(), Place + c.detail);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SpanLoadingTable, TableRefusal,
+    testing::Values(
+        RefusalCase{"NotANumber", "z,l\n0,2\n0.5,abc\n1,0\n", 1, ", строка 3: не число: «0.5,abc»"},
+        RefusalCase{"OneColumn", "0 2\n0.5\n1 0\n", 1, ", строка 2: нужны два столбца, координата и нагрузка: «0.5»"},
+        RefusalCase{"OutOfOrder", "0 2\n0.6 1.5\n0.5 1.7\n1 0\n", 1,
+                    ", строка 3: координаты идут не по порядку или повторяются: «0.5 1.7»"},
+        RefusalCase{"Repeated", "0 2\n0.5 1.7\n0.5 1.6\n", 1,
+                    ", строка 3: координаты идут не по порядку или повторяются: «0.5 1.6»"},
+        RefusalCase{"BeyondTheTip", "y (m) l\n0 2\n12 1\n", 20, ", строка 3: координата за концом крыла: «12 1»"},
+        RefusalCase{"Negative", "z l\n-0.5 1\n0 2\n1 0\n", 1, ", строка 2: координата меньше 0: «-0.5 1»"},
+        RefusalCase{"OneRow", "z l\n0 2\n", 1, ": в таблице меньше двух строк с числами"},
+        RefusalCase{"Empty", "", 1, ": в таблице меньше двух строк с числами"},
+        RefusalCase{"MetresWithoutSpan", "0 2\n5 1\n10 0\n", 0, ": координаты в метрах, а размах крыла не больше 0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The curve at the stations -------------------------------------------------
+
+double Trapezoid(const Distribution& g) {
+    double sum = 0;
+    for (int k = 0; k < IntervalCount; ++k) sum += (g[k] + g[k + 1]) / 2 / IntervalCount;
+    return sum;
+}
+
+// An elliptic loading sampled at 21 cosine-spaced points comes back close to
+// the elliptic curve (but for the square root's last few stations beyond the
+// last point), with mean 1, 0 at the tip, and without the overshoot of an
+// ordinary cubic spline: it never rises toward the tip.
+TEST(LoadingTable, SampledEllipticLoadingComesBackSmoothWithMeanOne) {
+    std::vector<SpanLoadingPoint> table;
+    for (int i = 0; i < 21; ++i) {
+        const double z = std::sin(i * std::numbers::pi / 40);
+        table.push_back({z, 7 * std::sqrt(1 - z * z)});  // any scale
+    }
+    const Distribution g = TableCirculation(table);
+    EXPECT_NEAR(Trapezoid(g), 1, 2e-4);
+    EXPECT_EQ(g[1000], 0);
+    for (int k = 0; k < 1000; ++k) {
+        if (k <= 995) EXPECT_NEAR(g[k], 4 / std::numbers::pi * std::sqrt(1 - k * k / 1e6), 0.01) << k;
+        EXPECT_GE(g[k], g[k + 1]) << k;
+    }
+}
+
+// A coarse table with a flat part: no wiggle below or above its points, the
+// points themselves kept (up to the common scale), no slope at the root.
+TEST(LoadingTable, CoarseTableKeepsItsPointsWithoutOvershoot) {
+    const std::vector<SpanLoadingPoint> table = {{0.1, 1}, {0.4, 1}, {0.5, 0.6}, {0.9, 0.5}};
+    const Distribution g = TableCirculation(table);
+    const double scale = g[100];
+    EXPECT_NEAR(g[400], scale, 1e-15);
+    EXPECT_NEAR(g[500] / scale, 0.6, 1e-15);
+    EXPECT_NEAR(g[900] / scale, 0.5, 1e-15);
+    for (int k = 0; k <= 400; ++k) EXPECT_NEAR(g[k], scale, 1e-15) << k;  // flat from the root
+    for (int k = 400; k < 1000; ++k) EXPECT_GE(g[k], g[k + 1] - 1e-15) << k;
+    EXPECT_EQ(g[1000], 0);
+    EXPECT_NEAR(Trapezoid(g), 1, 1e-5);
+}
+
+TEST(LoadingTable, ImportedTableIsAMethodOfTheComputation) {
+    SpanLoading loading;
+    loading.Method = SpanLoadingMethod::Imported;
+    loading.Table = ReadSpanLoadingTable(AvlListing, Place, Span);
+    EXPECT_EQ(ComputeSpanLoading({4, 1, 30}, loading).Circulation, TableCirculation(loading.Table));
+    loading.Table.resize(1);
+    try {
+        ComputeSpanLoading({4, 1, 30}, loading);
+        FAIL() << "one point taken";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.kind(), FailureKind::SpanLoadingRefused);
+        EXPECT_EQ(f.detail(), "в таблице меньше двух точек");
+    }
+}
+
+}  // namespace

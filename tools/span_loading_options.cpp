@@ -1,0 +1,96 @@
+#include "tools/span_loading_options.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "compute/span_loading.h"
+#include "compute/stages.h"
+#include "input/span_loading_table.h"
+
+namespace {
+
+bool ReadDouble(std::string_view text, double& x) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), x);
+    return error == std::errc() && end == text.data() + text.size() && std::isfinite(x);
+}
+
+void AppendShortest(std::string& out, double x) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x);
+    out.append(buffer, result.ptr);
+}
+
+}  // namespace
+
+bool ReadSpanLoadingOption(int argc, char** argv, int& i, SpanLoadingOptions& options, std::string& refusal) {
+    const std::string_view arg = argv[i];
+    if (arg == "--loads") {
+        options.loads = true;
+        return true;
+    }
+    const bool known = arg == "--span-loading" || arg == "--twist" || arg == "--cl" || arg == "--lift-slope" ||
+                       arg == "--import-loading";
+    if (!known) return false;
+    if (++i == argc) {
+        refusal = "option " + std::string(arg) + " needs a value";
+        return true;
+    }
+    const std::string_view value = argv[i];
+    if (arg == "--span-loading") {
+        SpanLoadingMethod method{};
+        if (!SpanLoadingMethodFromName(value, method) || method == SpanLoadingMethod::Typed ||
+            method == SpanLoadingMethod::Imported) {
+            refusal = "unknown span loading method: " + std::string(value) + " (elliptic, schrenk or lifting-line)";
+            return true;
+        }
+        options.method = true;
+        options.loading.Method = method;
+    } else if (arg == "--import-loading") {
+        options.importTable = value;
+    } else {
+        double& target = arg == "--twist" ? options.loading.Twist
+                         : arg == "--cl"  ? options.loading.WingLiftCoefficient
+                                          : options.loading.SectionLiftSlope;
+        (arg == "--twist" ? options.twist : arg == "--cl" ? options.cl : options.liftSlope) = true;
+        if (!ReadDouble(value, target)) refusal = "option " + std::string(arg) + " needs a number: " + std::string(value);
+    }
+    return true;
+}
+
+std::string CheckSpanLoadingOptions(const SpanLoadingOptions& o, bool listing, bool envelope, std::size_t dataFiles) {
+    if (o.method && !o.importTable.empty()) return "--span-loading and --import-loading cannot be combined";
+    if ((o.twist || o.cl || o.liftSlope) && !(o.method && o.loading.Method == SpanLoadingMethod::LiftingLine))
+        return "--twist, --cl and --lift-slope belong to --span-loading lifting-line";
+    if (o.loads && !o.Given()) return "--loads needs --span-loading or --import-loading";
+    if (o.Given() && envelope) return "--envelope cannot be combined with --span-loading or --import-loading";
+    if (CirculationOnly(o, listing) && dataFiles > 1) return "the circulation is written for one data file only";
+    return {};
+}
+
+bool CirculationOnly(const SpanLoadingOptions& o, bool listing) { return o.Given() && !o.loads && !listing; }
+
+void ApplySpanLoadingOptions(const SpanLoadingOptions& o, WingModel& model) {
+    if (!o.Given()) return;
+    SpanLoading loading = o.loading;
+    if (!o.importTable.empty()) {
+        loading = SpanLoading{};
+        loading.Method = SpanLoadingMethod::Imported;
+        loading.Table = LoadSpanLoadingTable(o.importTable, model.Span);
+    }
+    ApplySpanLoading(model, loading);
+}
+
+std::string CirculationCsv(WingModel& model) {
+    ComputeSpanGrid(model);
+    std::string out = "k,Z,Circulation\n";
+    for (int k = 0; k < StationCount; ++k) {
+        out += std::to_string(k);
+        out += ',';
+        AppendShortest(out, model.StationZ[k]);
+        out += ',';
+        AppendShortest(out, model.Circulation[k]);
+        out += '\n';
+    }
+    return out;
+}

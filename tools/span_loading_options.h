@@ -1,0 +1,48 @@
+#pragma once
+// The span-loading options of wingloads-cli:
+//   --span-loading METHOD   elliptic, schrenk or lifting-line, for the data
+//                           file's planform
+//   --twist DEG, --cl CL, --lift-slope A   the lifting line's washout at the
+//                           tip (degrees, nose-down), wing lift coefficient
+//                           and section lift-curve slope (per radian, 2 pi)
+//   --import-loading TABLE  a span loading read from a table
+//                           (input/span_loading_table.h)
+//   --loads                 run the whole computation with that loading
+//                           instead of printing the circulation alone
+// Without --loads (or --listing) the output is the CSV "k,Z,Circulation" of
+// the one data file's relative circulation at the 1001 stations.
+
+#include <string>
+
+#include "model/span_loading.h"
+#include "model/wing_model.h"
+
+struct SpanLoadingOptions {
+    bool method = false;  // --span-loading given
+    SpanLoading loading;  // its method and parameters
+    bool twist = false, cl = false, liftSlope = false;
+    std::string importTable;  // --import-loading
+    bool loads = false;
+
+    bool Given() const { return method || !importTable.empty(); }
+};
+
+// If argv[i] is one of the options above, reads it (and its value, moving
+// i on) and returns true; `refusal` then holds the text of a bad value.
+bool ReadSpanLoadingOption(int argc, char** argv, int& i, SpanLoadingOptions& options, std::string& refusal);
+
+// The refusal of a combination the options do not allow, or "".
+std::string CheckSpanLoadingOptions(const SpanLoadingOptions& options, bool listing, bool envelope,
+                                    std::size_t dataFiles);
+
+// Whether the output is the circulation alone.
+bool CirculationOnly(const SpanLoadingOptions& options, bool listing);
+
+// Gives the model loaded from a data file the loading of the options (if
+// any), filling its circulation; throws Failure (the table's or the
+// method's refusal).
+void ApplySpanLoadingOptions(const SpanLoadingOptions& options, WingModel& model);
+
+// The CSV of the model's circulation: "k,Z,Circulation", then the 1001
+// stations; numbers in the shortest form that reads back to the same double.
+std::string CirculationCsv(WingModel& model);
