@@ -26,7 +26,9 @@ int RunReportCommand(int& argc, char** argv, const ReportRequest& request) {
 
     try {
         auto model = std::make_unique<WingModel>();
-        LoadDataFile(*model, QFile::encodeName(dataFile).toStdString());
+        if (const std::string warning = LoadDataFile(*model, QFile::encodeName(dataFile).toStdString());
+            !warning.empty())
+            std::fprintf(stderr, "warning: %s\n", warning.c_str());
         RunComputation(*model);
         SaveReport(*model, ReportSource{QFileInfo(dataFile).absoluteFilePath(), QDateTime::currentDateTime()},
                    request.output);
