@@ -245,6 +245,15 @@ std::string FormatShortest(double x) {
     return text;
 }
 
+std::string FormatFixedExact(double x) {
+    std::string fixed = FormatFixed(x);
+    if (std::isfinite(x)) {
+        const double back = ParseNumber(fixed);
+        if (back == x && std::signbit(back) == std::signbit(x)) return fixed;
+    }
+    return PadLeft(FormatShortest(x), 8);
+}
+
 std::string FormatCount(std::int32_t n) {
     char buffer[16];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, n);

@@ -29,6 +29,11 @@ std::string FormatFixed(double x);
 // with its own digits. "NAN", "INF" or "-INF" for a value that is not finite.
 std::string FormatShortest(double x);
 
+// FormatFixed when its three decimals read back as x itself (4.92 as
+// "   4.920"); otherwise the FormatShortest text, right-aligned in at least
+// eight characters ("  1.3124"). Either reads back as x bit for bit.
+std::string FormatFixedExact(double x);
+
 // Decimal digits right-aligned in at least three characters.
 std::string FormatCount(std::int32_t n);
 

@@ -112,6 +112,9 @@ private slots:
     void paperOfThePrinter_data();
     void paperOfThePrinter();
     void longInputDataTakesMorePages();
+    void negativeLoadsMakeASoundDocument();
+    void pathsComeOutAsTyped();
+    void inputDataKeepWithinTheMargins();
     void layoutThatCannotBeBuiltIsExplained();
     void savedWholeOrNotAtAll();
     void menuActionsWaitForTheComputation();
@@ -321,6 +324,55 @@ void TestReport::longInputDataTakesMorePages() {
     for (const std::string& line : InputReportLines(*model, ReportUnits::Shown))
         expected << QString::fromStdString(line).simplified();
     QCOMPARE(input.join(u' ').split(u' '), expected.join(u' ').split(u' '));
+}
+
+// With a load factor of -1 every diagram lies below 0, and the moment of
+// the components has a rounding residue above it: the document still passes
+// qpdf's check and poppler reads its text and draws its pages without a word.
+void TestReport::negativeLoadsMakeASoundDocument() {
+    if (QStandardPaths::findExecutable(QStringLiteral("qpdf")).isEmpty()) QSKIP("qpdf is not installed");
+    auto model = ComputedDefaults();
+    model->LoadFactor = -1;
+    RunComputation(*model);
+    const QString pdf = File(QStringLiteral("negative.pdf"));
+    SaveReport(*model, source_, pdf);
+    const QStringList complaints = PdfComplaints(pdf);
+    QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join(u'\n')));
+    QCOMPARE(PdfInfo(pdf).pages, 13);
+}
+
+// A file path with "fi" and "ffi" is copied from the document as it was
+// typed, not as the ligatures U+FB01 and U+FB03.
+void TestReport::pathsComeOutAsTyped() {
+    const QString path = QStringLiteral("/home/инженер/office-files/fifty/ffi wing.txt");
+    const QString pdf = File(QStringLiteral("ligatures.pdf"));
+    SaveReport(*model_, ReportSource{path, source_.created}, pdf);
+    const QString title = Page(pdf, 1).join(u'\n');
+    QVERIFY2(!title.contains(QChar(0xFB01)) && !title.contains(QChar(0xFB03)), qPrintable(title));
+    QVERIFY2(title.contains(QStringLiteral("Файл данных: ") + path), qPrintable(title));
+}
+
+// The input data lie within the page's margins on every paper: no line,
+// however long, runs past the left or the right margin.
+void TestReport::inputDataKeepWithinTheMargins() {
+    auto model = ComputedDefaults();
+    model->TankCount = 4;
+    model->ComponentCount = 5;
+    model->FuelAxisRoot = 0.1 + 0.2;  // printed with all its digits
+    for (const QPageSize& paper : {QPageSize(QPageSize::A4), QPageSize(QPageSize::A5)}) {
+        PageSetup page;
+        page.paper = paper;
+        const QString pdf = File(QStringLiteral("margins-%1.pdf").arg(paper.key()));
+        RedirectPrintingForTests(pdf, page);
+        QVERIFY(RunAction([&] { PrintReport(*model, source_); }));
+        const QSizeF points = paper.size(QPageSize::Point);
+        const qreal margin = 15 / 25.4 * 72 / points.width();  // the least margin, 15 mm
+        const QRectF ink = InkBounds(PdfPageImage(pdf, 50, QRect(), 2));
+        QVERIFY(!ink.isNull());
+        QVERIFY2(ink.left() >= margin * 0.95 && ink.right() <= 1 - margin * 0.95,
+                 qPrintable(QStringLiteral("%1: ink from %2 to %3, margin %4")
+                                .arg(paper.key()).arg(ink.left()).arg(ink.right()).arg(margin)));
+    }
 }
 
 void TestReport::layoutThatCannotBeBuiltIsExplained() {
