@@ -60,6 +60,7 @@ private slots:
     void openDataFileFromTheStartWindow();
     void openingAFileThatFailsStaysAtStart_data();
     void openingAFileThatFailsStaysAtStart();
+    void shortFileLoadsWithAWarning();
     void saveInputDataAsWritesTheDialogsInputs();
     void menuOpensKeptWindows();
     void layoutFaultKeepsTheMenu_data();
@@ -679,6 +680,37 @@ void TestNavigation::openingAFileThatFailsStaysAtStart_data() {
         << "Invalid numeric input.\nФайл «%1», строка 17 («Относительная циркуляция, точка 5»): «1,29»";
     QTest::newRow("FIFO") << "fifo" << QByteArray("fifo")
                           << "Файл данных должен быть обычным файлом.\nФайл «%1» — именованный канал (FIFO)";
+    QByteArray nul = typo;
+    nul.replace("1,29", QByteArray(" 1.1713\0", 8));
+    QTest::newRow("NUL byte") << "nul.txt" << nul << "Файл данных не является текстовым.\nФайл «%1», строка 17: нулевой байт (NUL)";
+    QByteArray cut = typo;
+    cut.replace("1,29", " 1.1713 0000000000E+0000");
+    QTest::newRow("value cut by a blank")
+        << "разрыв.txt" << cut
+        << "Invalid numeric input.\nФайл «%1», строка 17 («Относительная циркуляция, точка 5»): "
+           "«1.1713 0000000000E+0000» — число разорвано пробелом";
+}
+
+// A file of fewer values than the inputs loads as before, the missing ones
+// 0, but a box tells the user so before the dialogs follow.
+void TestNavigation::shortFileLoadsWithAWarning() {
+    WingModel defaults;
+    SetDefaultInputs(defaults);
+    const QByteArray whole = QByteArray::fromStdString(DataFileText(defaults));
+    const QByteArray twelve = whole.left(whole.indexOf("\r\n 1.32100000000000E+0000"));  // up to line 12
+    QFile file(DataFilePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(twelve);
+    file.close();
+    ModalScript script;
+    script.Then("TNagr", [](QWidget& w) { w.close(); });
+    script.Start();
+    StartButton("Button2")->click();
+    QVERIFY2(script.Done(), qPrintable(script.Errors()));
+    QCOMPARE(errors_, QStringList{QStringLiteral("Файл «%1»: значений 12 из 63, недостающие приняты равными 0")
+                                      .arg(DataFilePath())});
+    QCOMPARE(model_->FuelDensity, 0.77);
+    QCOMPARE(model_->Circulation[0], 0.0);
 }
 
 // What opening from the start window and from the command line share: a

@@ -352,8 +352,10 @@ void TestReport::pathsComeOutAsTyped() {
     QVERIFY2(title.contains(QStringLiteral("Файл данных: ") + path), qPrintable(title));
 }
 
-// The input data lie within the page's margins on every paper: no line,
-// however long, runs past the left or the right margin.
+// The input data stand in their column on every paper: every word of the
+// page, of a short line or of the pieces of a long one (and the centred
+// footer), lies right of the left margin and the blank each line begins
+// with, and left of the right margin.
 void TestReport::inputDataKeepWithinTheMargins() {
     auto model = ComputedDefaults();
     model->TankCount = 4;
@@ -365,13 +367,25 @@ void TestReport::inputDataKeepWithinTheMargins() {
         const QString pdf = File(QStringLiteral("margins-%1.pdf").arg(paper.key()));
         RedirectPrintingForTests(pdf, page);
         QVERIFY(RunAction([&] { PrintReport(*model, source_); }));
-        const QSizeF points = paper.size(QPageSize::Point);
-        const qreal margin = 15 / 25.4 * 72 / points.width();  // the least margin, 15 mm
-        const QRectF ink = InkBounds(PdfPageImage(pdf, 50, QRect(), 2));
-        QVERIFY(!ink.isNull());
-        QVERIFY2(ink.left() >= margin * 0.95 && ink.right() <= 1 - margin * 0.95,
-                 qPrintable(QStringLiteral("%1: ink from %2 to %3, margin %4")
-                                .arg(paper.key()).arg(ink.left()).arg(ink.right()).arg(margin)));
+        const qreal width = paper.size(QPageSize::Point).width();
+        const qreal margin = 15 / 25.4 * 72;  // the least margin, 15 mm
+        const qreal blank = 0.6 * 9 * 0.8;    // most of a blank of the 9-point monospaced font
+        const QString boxes = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
+                                                                QStringLiteral("2"), QStringLiteral("-l"),
+                                                                QStringLiteral("2"), pdf, QStringLiteral("-")})
+                                  .value_or(QString());
+        static const QRegularExpression word(
+            QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
+        int words = 0;
+        for (auto match = word.globalMatch(boxes); match.hasNext();) {
+            const QRegularExpressionMatch m = match.next();
+            ++words;
+            const qreal left = m.captured(1).toDouble(), right = m.captured(2).toDouble();
+            QVERIFY2(left >= margin + blank && right <= width - margin + 0.5,
+                     qPrintable(QStringLiteral("%1: «%2» from %3 to %4 pt").arg(paper.key(), m.captured(3))
+                                    .arg(left).arg(right)));
+        }
+        QVERIFY(words > 50);
     }
 }
 
