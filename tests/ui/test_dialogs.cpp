@@ -352,9 +352,10 @@ void TestDialogs::circulationShowsStations() {
     WingModel model = Defaults();
     CirculationDialog dialog(model, [] {});
     dialog.ShowCirculation();
-    QCOMPARE(Edit(dialog, "Edit200")->text(), QStringLiteral("   1.321"));
-    QCOMPARE(Edit(dialog, "Edit201")->text(), QStringLiteral("   1.312"));
-    QCOMPARE(Edit(dialog, "Edit210")->text(), QStringLiteral("   0.447"));
+    // Each value with all its digits: the default 1.3124 is not cut to 1.312.
+    QCOMPARE(Edit(dialog, "Edit200")->text(), QStringLiteral("1.321"));
+    QCOMPARE(Edit(dialog, "Edit201")->text(), QStringLiteral("1.3124"));
+    QCOMPARE(Edit(dialog, "Edit210")->text(), QStringLiteral("0.447"));
 }
 
 void TestDialogs::tanksStoreSaveComputeAndStayOpen() {
@@ -419,11 +420,11 @@ void TestDialogs::tanksShowFilledSlots() {
     WingModel model = Defaults();
     TanksComponentsAxesDialog dialog(model, [] { return false; });
     dialog.ShowTanksComponentsAxes();
-    QCOMPARE(Edit(dialog, "Edit1")->text(), QStringLiteral("   0.100"));
-    QCOMPARE(Edit(dialog, "Edit27")->text(), QStringLiteral("   0.000"));  // saved empty
+    QCOMPARE(Edit(dialog, "Edit1")->text(), QStringLiteral("0.1"));
+    QCOMPARE(Edit(dialog, "Edit27")->text(), QStringLiteral("0"));  // saved empty
     QCOMPARE(Edit(dialog, "Edit11")->text(), QStringLiteral("  1"));
-    QCOMPARE(Edit(dialog, "Edit16")->text(), QStringLiteral("  -0.880"));
-    QCOMPARE(Edit(dialog, "Edit23")->text(), QStringLiteral("   4.000"));
+    QCOMPARE(Edit(dialog, "Edit16")->text(), QStringLiteral("-0.88"));
+    QCOMPARE(Edit(dialog, "Edit23")->text(), QStringLiteral("4"));
 }
 
 void TestDialogs::tanksHintsAndMenu() {

@@ -433,7 +433,7 @@ void TestNavigation::enterPressesTheFocusedButton_data() {
     QTest::newRow("dialog input, keypad Enter")
         << "Button1" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "4.92";
     QTest::newRow("data file input, Return") << "Button2" << int(Qt::Key_Return) << int(Qt::NoModifier)
-                                             << "   5.500";
+                                             << "5.5";
 }
 
 void TestNavigation::enterPressesTheFocusedButton() {
@@ -640,7 +640,7 @@ void TestNavigation::openDataFileFromTheStartWindow() {
     QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
     QCOMPARE(openedIn, QDir::currentPath());  // no folder remembered yet
     // Loaded as "Ввод из файла данных" loads, and shown in both windows.
-    QCOMPARE(seen, (QStringList{"   5.500", "  3", file, file}));
+    QCOMPARE(seen, (QStringList{"5.5", "  3", file, file}));
     QCOMPARE(model_->RootChord, 5.5);
     QCOMPARE(DataFileLineOf(*start_), file);
     QVERIFY(start_->findChild<QLabel*>(QStringLiteral("DataFileLabel"))->text().startsWith(
