@@ -225,7 +225,7 @@ TEST(FormatFixedExact, ThreeDecimalsOnlyWhereExact) {
         double value;
         const char* text;
     } cases[] = {{4.92, "   4.920"}, {-0.88, "  -0.880"}, {1.3124, "  1.3124"}, {-12.3456, "-12.3456"},
-                 {1e-5, "    1e-5"}, {-0.0, "  -0.000"}, {1234567.125, "1234567.125"}, {0.0004, "  0.0004"}};
+                 {1e-5, "    1e-5"}, {-0.0, "      -0"}, {1234567.125, "1234567.125"}, {0.0004, "  0.0004"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         const std::string text = FormatFixedExact(c.value);

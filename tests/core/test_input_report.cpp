@@ -57,16 +57,18 @@ TEST(InputReportLines, DefaultsGiveTheFullReport) {
         " Расстояние от условной оси до линии центров жесткости в корне и конце крыла:   2.400     4.120",
         " Расстояние от условной оси до линии Ц.Т. крыла в корне и конце крыла:   2.200     4.000",
         " Относительная циркуляция, 11 значений:",
+        // Each value so that it reads back as itself: three decimals where
+        // they do, all the digits where the value has more.
         "    1.321",
-        "    1.312",
-        "    1.286",
-        "    1.240",
-        "    1.171",
-        "    1.081",
-        "    0.973",
-        "    0.862",
-        "    0.724",
-        "    0.566",
+        "   1.3124",
+        "   1.2858",
+        "   1.2395",
+        "   1.1713",
+        "   1.0811",
+        "   0.9727",
+        "   0.8622",
+        "   0.7241",
+        "   0.5664",
         "    0.447",
     };
     ASSERT_EQ(expected.size(), 48u);
@@ -156,7 +158,7 @@ TEST(InputReportLines, ValuesReadBackExactly) {
     EXPECT_EQ(lines[3], " Размах крыла:0.30000000000000004");
     EXPECT_EQ(lines[37], "    1.321");
     EXPECT_EQ(lines[38], "   1.3124");
-    EXPECT_EQ(lines[25], " Расстояние от условной оси до линии Ц.Т. топлива в корне и конце крыла:   2.640    -0.000");
+    EXPECT_EQ(lines[25], " Расстояние от условной оси до линии Ц.Т. топлива в корне и конце крыла:   2.640        -0");
 }
 
 // With units: each value of a dimensional quantity is followed by its unit,
