@@ -52,7 +52,8 @@ int RunReportCommand(int& argc, char** argv, const ReportRequest& request) {
 
     try {
         auto model = std::make_unique<WingModel>();
-        LoadDataFile(*model, dataFile);
+        if (const std::string warning = LoadDataFile(*model, dataFile); !warning.empty())
+            std::fprintf(stderr, "warning: %s\n", warning.c_str());
         RunComputation(*model);
         WriteReport(*model,
                     ReportSource{QFileInfo(QFile::decodeName(dataFile.c_str())).absoluteFilePath(),

@@ -225,6 +225,35 @@ std::string FormatDecimal(double x, int decimals, int width) {
 
 std::string FormatFixed(double x) { return FormatDecimal(x, 3, 8); }
 
+std::string FormatShortest(double x) {
+    if (!std::isfinite(x)) return NonFiniteText(x);
+    // Fixed notation from a ten-thousandth to below 1e16, as one types such
+    // values ("0.0004", not "4e-4"); an exponent beyond.
+    const double magnitude = std::fabs(x);
+    const bool fixed = magnitude == 0 || (magnitude >= 1e-4 && magnitude < 1e16);
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x,
+                                      fixed ? std::chars_format::fixed : std::chars_format::scientific);
+    std::string text(buffer, result.ptr);
+    // "1e-05" and "1e+20" as one would type them: "1e-5", "1e20".
+    if (std::size_t at = text.find('e'); at != std::string::npos) {
+        ++at;
+        if (text[at] == '+') text.erase(at, 1);
+        if (text[at] == '-') ++at;
+        while (at + 1 < text.size() && text[at] == '0') text.erase(at, 1);
+    }
+    return text;
+}
+
+std::string FormatFixedExact(double x) {
+    std::string fixed = FormatFixed(x);
+    if (std::isfinite(x)) {
+        const double back = ParseNumber(fixed);
+        if (back == x && std::signbit(back) == std::signbit(x)) return fixed;
+    }
+    return PadLeft(FormatShortest(x), 8);
+}
+
 std::string FormatCount(std::int32_t n) {
     char buffer[16];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, n);

@@ -23,6 +23,17 @@ std::int32_t ParseCount(std::string_view text);
 // the sign of a small negative value.
 std::string FormatFixed(double x);
 
+// The shortest text that ParseNumber reads back as the same double, as one
+// would type it: "1.3124", "37", "-0.5", "1e-5", "1.5e20", "-0" for -0.0.
+// Every value that the data file keeps (15 significant digits) comes out
+// with its own digits. "NAN", "INF" or "-INF" for a value that is not finite.
+std::string FormatShortest(double x);
+
+// FormatFixed when its three decimals read back as x itself (4.92 as
+// "   4.920"); otherwise the FormatShortest text, right-aligned in at least
+// eight characters ("  1.3124"). Either reads back as x bit for bit.
+std::string FormatFixedExact(double x);
+
 // Decimal digits right-aligned in at least three characters.
 std::string FormatCount(std::int32_t n);
 

@@ -1,5 +1,8 @@
 #include "input/data_file.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "input/conversions.h"
 #include "input/field_text.h"
 #include "input/file_place.h"
@@ -9,12 +12,23 @@
 #include "model/input_fields.h"
 
 const char* const DataFileName = " Файл_данных.txt";
+const char* const NotATextFile = "Файл данных не является текстовым";
 
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsValueChar(char c) { return static_cast<unsigned char>(c) > 32; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsNumberChar(char c) { return IsDigit(c) || c == '.' || c == '+' || c == '-' || c == 'E' || c == 'e'; }
+
+// The line, as an editor counts them, on which the byte at `pos` stands.
+int LineAt(std::string_view text, std::size_t pos) {
+    int line = 1;
+    for (std::size_t i = 0; i < pos; ++i)
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) ++line;
+    return line;
+}
 
 // Reads the text line by line as an editor shows it: CR LF, LF and a lone
 // CR each end one line.
@@ -42,6 +56,34 @@ public:
         return text_.substr(start, pos_ - start);
     }
 
+    // Whether the token after the value just read, past the spaces and tabs
+    // on its line, is the rest of the value cut off by them (see
+    // LoadDataText); returns the value with that token for the message.
+    std::optional<std::string_view> Continuation(std::string_view value) const {
+        std::size_t at = pos_;
+        while (at < text_.size() && (text_[at] == ' ' || text_[at] == '\t')) ++at;
+        std::size_t end = at;
+        while (end < text_.size() && IsValueChar(text_[end])) ++end;
+        const std::string_view token = text_.substr(at, end - at);
+        if (at == pos_ || token.empty() || !std::all_of(token.begin(), token.end(), IsNumberChar)) return std::nullopt;
+        const auto isExponent = [](char c) { return c == 'E' || c == 'e'; };
+        const auto isSign = [](char c) { return c == '+' || c == '-'; };
+        const bool valueHasExponent = std::any_of(value.begin(), value.end(), isExponent);
+        // The token carries the value's exponent: an exponent letter with a
+        // digit, or a sign and a digit, after it.
+        bool carriesExponent = false;
+        for (std::size_t i = 0; i + 1 < token.size(); ++i)
+            if (isExponent(token[i]) &&
+                (IsDigit(token[i + 1]) || (isSign(token[i + 1]) && i + 2 < token.size() && IsDigit(token[i + 2]))))
+                carriesExponent = true;
+        const bool valueEndsInExponent =
+            !value.empty() && (isExponent(value.back()) || (isSign(value.back()) && value.size() > 1 &&
+                                                            isExponent(value[value.size() - 2])));
+        if (!(carriesExponent && !valueHasExponent) && !valueEndsInExponent) return std::nullopt;
+        const std::size_t start = pos_ - value.size();
+        return text_.substr(start, end - start);
+    }
+
     // Skips the rest of the line, its end included.
     void NextLine() {
         while (pos_ < text_.size() && !AtLineEnd()) ++pos_;
@@ -49,6 +91,7 @@ public:
     }
 
     int line() const { return line_; }
+    bool AtEnd() const { return pos_ >= text_.size(); }
 
     // The text from here to the end.
     std::string_view Rest() const { return text_.substr(pos_); }
@@ -69,27 +112,54 @@ private:
 
 }  // namespace
 
-void LoadDataFile(WingModel& model, const std::string& path) {
+std::string LoadDataFile(WingModel& model, const std::string& path) {
     const std::string text = ReadRegularFile(path);
-    LoadDataText(model, text, FilePlace(path));
+    return LoadDataText(model, text, FilePlace(path));
 }
 
-void LoadDataText(WingModel& model, std::string_view text, const std::string& place) {
+std::string LoadDataText(WingModel& model, std::string_view text, const std::string& place) {
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        throw Failure(FailureKind::FileError, NotATextFile)
+            .WithDetail(place + ", строка " + std::to_string(LineAt(text, nul)) + ": нулевой байт (NUL)");
     LineReader reader(text);
+    int valuesRead = 0;
     for (const InputField& field : InputFields) {
         reader.SkipBlanks();
         // At the end of the text the run is empty and both conversions give 0.
         // A count is a sign and decimal digits only ("2.0" is refused): that is
         // ParseCount's syntax for a text without leading blanks.
         const std::string_view run = reader.Value();
+        const auto where = [&] {
+            return place + ", строка " + std::to_string(reader.line()) + " («" + field.meaning + "»): ";
+        };
+        const double previousNumber = field.IsCount() ? 0 : field.readNumber(model);
+        const std::int32_t previousCount = field.IsCount() ? field.readCount(model) : 0;
         try {
             StoreFieldText(field, run, model);
         } catch (const Failure& f) {
-            throw f.WithDetail(place + ", строка " + std::to_string(reader.line()) + " («" + field.meaning +
-                               "»): " + QuotedText(run));
+            throw f.WithDetail(where() + QuotedText(run));
         }
+        if (const auto cut = reader.Continuation(run)) {
+            if (field.IsCount())
+                field.count(model) = previousCount;
+            else
+                field.number(model) = previousNumber;
+            throw Failure(FailureKind::InvalidNumericInput)
+                .WithDetail(where() + QuotedText(*cut) + " — число разорвано пробелом");
+        }
+        if (!run.empty()) ++valuesRead;
         reader.NextLine();
     }
-    // A computed or imported loading names itself after the 63 values.
+    if (valuesRead < InputFieldCount)
+        return place + ": значений " + std::to_string(valuesRead) + " из " + std::to_string(InputFieldCount) +
+               ", недостающие приняты равными 0";
+    // A computed or imported loading names itself after the 63 values; any
+    // other text there is not read, and the user is told.
     model.Loading = ReadSpanLoadingLines(reader.Rest(), reader.line(), place);
+    if (model.Loading.Method != SpanLoadingMethod::Typed) return {};
+    reader.SkipBlanks();
+    if (!reader.AtEnd())
+        return place + ", строка " + std::to_string(reader.line()) + ": текст после " +
+               std::to_string(InputFieldCount) + " значений не прочитан";
+    return {};
 }

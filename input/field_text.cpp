@@ -6,7 +6,7 @@
 #include "model/failure.h"
 
 std::string FieldText(const InputField& field, const WingModel& model) {
-    return field.IsCount() ? FormatCount(field.readCount(model)) : FormatFixed(field.readNumber(model));
+    return field.IsCount() ? FormatCount(field.readCount(model)) : FormatShortest(field.readNumber(model));
 }
 
 void StoreFieldText(const InputField& field, std::string_view text, WingModel& model) {

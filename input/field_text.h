@@ -8,7 +8,9 @@
 
 #include "model/input_fields.h"
 
-// FormatFixed for a floating value, FormatCount for a count.
+// FormatShortest for a floating value, so that the text reads back as the
+// stored value itself and a dialog's OK without an edit changes nothing;
+// FormatCount for a count.
 std::string FieldText(const InputField& field, const WingModel& model);
 
 // Stores the value of a text in the field's place of the model: ParseNumber

@@ -14,12 +14,13 @@ constexpr const char* Tonne = "Т";
 constexpr const char* Degree = "град";
 constexpr const char* TonnePerCubicMetre = "Т/м³";
 
-// A value as the report prints it: FormatFixed, then its unit when shown.
+// A value as the report prints it, so that it can be typed back in exactly:
+// FormatFixedExact, then its unit when shown.
 class ValueText {
 public:
     explicit ValueText(ReportUnits units) : units_(units) {}
     std::string operator()(double x, const char* unit) const {
-        std::string text = FormatFixed(x);
+        std::string text = FormatFixedExact(x);
         if (units_ == ReportUnits::Shown && *unit) text.append("\u00a0").append(unit);
         return text;
     }
@@ -64,25 +65,30 @@ std::vector<std::string> InputReportLines(const WingModel& m, ReportUnits units)
     lines.push_back(" Количество топливных баков:" + FormatCount(m.TankCount));
     lines.push_back(" Удельный вес топлива:" + value(m.FuelDensity, TonnePerCubicMetre));
 
-    lines.push_back(" Относительные координаты начал баков:");
-    AddSlotLines(lines, value, " Бак:=", "   ", m.TankCount, m.TankStart, None);
-    lines.push_back(" Относительные координаты концов баков:");
-    AddSlotLines(lines, value, " Бак:=", "   ", m.TankCount, m.TankEnd, None);
-    lines.push_back(" Хорды начал баков:");
-    AddSlotLines(lines, value, " Бак:=", "   ", m.TankCount, m.TankStartChord, Metre);
-    lines.push_back(" Хорды концов баков:");
-    AddSlotLines(lines, value, " Бак:=", "   ", m.TankCount, m.TankEndChord, Metre);
+    // A heading with no tank or component under it is left out.
+    if (m.TankCount > 0) {
+        lines.push_back(" Относительные координаты начал баков:");
+        AddSlotLines(lines, value, " Бак:=", "   ", m.TankCount, m.TankStart, None);
+        lines.push_back(" Относительные координаты концов баков:");
+        AddSlotLines(lines, value, " Бак:=", "   ", m.TankCount, m.TankEnd, None);
+        lines.push_back(" Хорды начал баков:");
+        AddSlotLines(lines, value, " Бак:=", "   ", m.TankCount, m.TankStartChord, Metre);
+        lines.push_back(" Хорды концов баков:");
+        AddSlotLines(lines, value, " Бак:=", "   ", m.TankCount, m.TankEndChord, Metre);
+    }
     lines.push_back(rootAndTip(
         " Расстояние от условной оси до линии Ц.Т. топлива в корне и конце крыла:",
         m.FuelAxisRoot, m.FuelAxisTip));
 
     lines.push_back(" Количество агрегатов:" + FormatCount(m.ComponentCount));
-    lines.push_back(" Вес агрегатов:");
-    AddSlotLines(lines, value, " Агрегат:=", "   G=", m.ComponentCount, m.ComponentWeight, Tonne);
-    lines.push_back(" Относительные координаты агрегатов по Z:");
-    AddSlotLines(lines, value, " Агрегат:=", "   Z=", m.ComponentCount, m.ComponentZ, None);
-    lines.push_back(" Расстояние от условной оси до ц.т. агрегатов:");
-    AddSlotLines(lines, value, " Агрегат:=", "   H=", m.ComponentCount, m.ComponentAxisDistance, Metre);
+    if (m.ComponentCount > 0) {
+        lines.push_back(" Вес агрегатов:");
+        AddSlotLines(lines, value, " Агрегат:=", "   G=", m.ComponentCount, m.ComponentWeight, Tonne);
+        lines.push_back(" Относительные координаты агрегатов по Z:");
+        AddSlotLines(lines, value, " Агрегат:=", "   Z=", m.ComponentCount, m.ComponentZ, None);
+        lines.push_back(" Расстояние от условной оси до ц.т. агрегатов:");
+        AddSlotLines(lines, value, " Агрегат:=", "   H=", m.ComponentCount, m.ComponentAxisDistance, Metre);
+    }
 
     lines.push_back(rootAndTip(
         " Расстояние от условной оси до линии центров давления в корне и конце крыла:",

@@ -1,5 +1,8 @@
 #pragma once
-// The lines of the printed input-data report, in order (UTF-8).
+// The lines of the printed input-data report, in order (UTF-8). Every value
+// is printed so that it reads back as the input itself (three decimals where
+// they do, all its digits where it has more); the headings of the tanks and
+// of the components are left out when there are none.
 
 #include <string>
 #include <vector>

@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqcustomplot-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libcups2-dev cups cups-client cups-bsd cups-ipp-utils printer-driver-cups-pdf
-  poppler-utils xvfb xauth fonts-dejavu-core fonts-dejavu-extra
+  poppler-utils qpdf xvfb xauth fonts-dejavu-core fonts-dejavu-extra
   dpkg-dev desktop-file-utils appstream groff-base man-db debootstrap
   clang libclang-rt-14-dev
 )

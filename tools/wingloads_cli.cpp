@@ -223,10 +223,10 @@ std::string SourcePlace(const std::string& file) {
 }
 
 void LoadInputs(WingModel& model, const std::string& file) {
-    if (file == StandardInput)
-        LoadDataText(model, ReadStream(STDIN_FILENO, StandardInputPlace), StandardInputPlace);
-    else
-        LoadDataFile(model, file);
+    const std::string warning = file == StandardInput
+        ? LoadDataText(model, ReadStream(STDIN_FILENO, StandardInputPlace), StandardInputPlace)
+        : LoadDataFile(model, file);
+    if (!warning.empty()) std::fprintf(stderr, "warning: %s\n", warning.c_str());
 }
 
 // Computes every wing and gathers the output; throws the first failure. A

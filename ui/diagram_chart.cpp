@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "output/value_axis_range.h"
 #include "ui/chart_style.h"
 
 namespace {
@@ -10,8 +12,8 @@ namespace {
 // The diagram's curve. The vertical axis ends a little below the top of the
 // plotting area, so the 3-pixel line of a maximum lying at the axis end is
 // drawn whole in that strip instead of being cut in half. An automatic axis
-// gets the same allowance at its minimum; an axis fixed at 0 still cuts the
-// curve at 0, so nothing is drawn below it.
+// gets the same allowance at its minimum; an axis that starts at 0 still cuts
+// the curve at 0, so nothing is drawn below it.
 class DiagramCurve : public QCPGraph {
 public:
     DiagramCurve(QCPAxis* x, QCPAxis* y, bool cutAtBottom)
@@ -19,8 +21,8 @@ public:
 
 protected:
     QRect clipRect() const override {
-        return QCPGraph::clipRect().adjusted(0, -LineAllowance, 0,
-                                             cutAtBottom_ ? 0 : LineAllowance);
+        const bool cut = cutAtBottom_ && valueAxis()->range().lower == 0;
+        return QCPGraph::clipRect().adjusted(0, -LineAllowance, 0, cut ? 0 : LineAllowance);
     }
 
 private:
@@ -82,18 +84,16 @@ void DiagramChart::Plot(const Distribution& z, const Distribution& values) {
 }
 
 void DiagramChart::FitValueAxis(const QCPRange* keys) {
-    QCPAxis& axis = *yAxis;
-    if (diagram_.axisFromZero) {
-        // Minimum fixed at 0, maximum the largest value (in view). A curve
-        // that lies wholly at or below 0 leaves nothing to fit; the axis then
-        // shows 0..1.
-        double top = 0.0;
-        for (const QCPGraphData& point : *series_->data())
-            if ((!keys || keys->contains(point.key)) && std::isfinite(point.value))
-                top = std::max(top, point.value);
-        axis.setRange(0.0, top > 0.0 ? top : 1.0);
-    } else {
-        // Fully automatic: the range of the values (in view), negative ones included.
-        series_->rescaleValueAxis(false, keys != nullptr);
+    // The whole diagram starts its axis at 0 when its kind does; a part of
+    // the span in view shows the values there from the smallest to the
+    // largest. Either way the range comes from FitValueAxisRange, which
+    // takes in negative values and never gives a range a painter cannot use.
+    std::vector<double> all, inView;
+    all.reserve(static_cast<std::size_t>(series_->data()->size()));
+    for (const QCPGraphData& point : *series_->data()) {
+        all.push_back(point.value);
+        if (!keys || keys->contains(point.key)) inView.push_back(point.value);
     }
+    const ValueAxisRange range = FitValueAxisRange(inView, ValueScale(all), diagram_.axisFromZero && !keys);
+    yAxis->setRange(range.lower, range.upper);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The chart of one diagram as its window shows it: the two title lines, the
-// footer "Z", the span axis 0 to 1 labelled every 0.1, the value axis fixed at
-// 0 below or fully automatic, and the 3-pixel black curve Series1 (stairs for
-// the twisting moment). The diagram windows show one each; the calculation
+// footer "Z", the span axis 0 to 1 labelled every 0.1, the value axis from 0
+// (and below 0 when a value is) or fully automatic, and the 3-pixel black
+// curve Series1 (stairs for the twisting moment). The diagram windows show one each; the calculation
 // report draws its own, offscreen, with the same settings.
 
 #include "model/diagram_table.h"
@@ -20,7 +20,8 @@ public:
     void Plot(const Distribution& z, const Distribution& values);
 
     // Fits the value axis to the curve's points whose keys lie in `keys`
-    // (the part of the span in view), or to all of them.
+    // (the part of the span in view: from their smallest to their largest),
+    // or to all of them (by the diagram's rule: from 0 or automatic).
     void FitValueAxis(const QCPRange* keys = nullptr);
 
 protected:

@@ -28,6 +28,14 @@ void ShowFailure(const QString& failureText, const QString& detail) {
     QMessageBox::critical(nullptr, ApplicationTitle(), text);
 }
 
+void ShowWarning(const QString& text) {
+    if (Sink()) {
+        Sink()(ApplicationTitle(), text);
+        return;
+    }
+    QMessageBox::warning(nullptr, ApplicationTitle(), text);
+}
+
 bool RunAction(const std::function<void()>& action) {
     try {
         action();

@@ -15,6 +15,11 @@ QString ErrorBoxText(const QString& failureText);
 // Shows the error box for a failure text and, if not empty, its detail line.
 void ShowFailure(const QString& failureText, const QString& detail = QString());
 
+// A warning box with the caption "Расчет": what the user must know of an
+// action that went through (a data file of fewer values than the inputs).
+// Goes to the tests' sink too.
+void ShowWarning(const QString& text);
+
 // Runs an action; a Failure or any other exception it throws ends the action
 // there and is shown in the error box. Returns whether the action completed.
 bool RunAction(const std::function<void()>& action);

@@ -42,13 +42,28 @@ QPageLayout ReportPageLayout(const PageSetup& page, QPageLayout::Orientation ori
     return QPageLayout(page.paper, orientation, margins, QPageLayout::Millimeter, QMarginsF());
 }
 
+// A line wrapped at blanks to `width`; the pieces after the first stand
+// under the text of the first, a few blanks further in, never left of it.
+QStringList WrapUnderItsText(const QString& line, const QFontMetricsF& metrics, qreal width) {
+    const QStringList pieces = WrapAtBlanks(line, metrics, width);
+    if (pieces.size() < 2) return pieces;
+    qsizetype blanks = 0;
+    while (blanks < line.size() && line.at(blanks) == u' ') ++blanks;
+    const QString indent(blanks + 4, u' ');
+    const QString rest = line.mid(pieces.front().size()).trimmed();
+    QStringList wrapped{pieces.front()};
+    for (const QString& piece : WrapAtBlanks(rest, metrics, width - metrics.horizontalAdvance(indent)))
+        wrapped << indent + piece;
+    return wrapped;
+}
+
 // The input data with units, wrapped at blanks to the body's width and
 // divided into pages.
 QList<QStringList> InputPages(const WingModel& model, const QFontMetricsF& metrics, const QSizeF& body) {
     const int perPage = std::max(1, static_cast<int>(body.height() / metrics.lineSpacing()));
     QList<QStringList> pages{{}};
     for (const std::string& line : InputReportLines(model, ReportUnits::Shown)) {
-        for (const QString& piece : WrapAtBlanks(QString::fromStdString(line), metrics, body.width())) {
+        for (const QString& piece : WrapUnderItsText(QString::fromStdString(line), metrics, body.width())) {
             if (pages.back().size() == perPage) pages.append(QStringList());
             pages.back() << piece;
         }

@@ -115,6 +115,9 @@ void DrawDiagram(const ReportPage& page, const QRectF& slot, const WingModel& mo
 QFont ReportFont(qreal points, bool bold) {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleHint(QFont::SansSerif);
+    // No ligatures: "fi" in a file path stays two letters, so that a path
+    // copied from the document is the path typed.
+    font.setStyleStrategy(QFont::PreferNoShaping);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

@@ -172,13 +172,15 @@ void StartWindow::Button3Click() {
 }
 
 void StartWindow::OpenDataFile(const QString& path) {
-    const bool loaded = RunAction([this, &path] {
-        LoadDataFile(model_, QFile::encodeName(path).toStdString());
+    std::string warning;
+    const bool loaded = RunAction([this, &path, &warning] {
+        warning = LoadDataFile(model_, QFile::encodeName(path).toStdString());
         MainParameters().ShowMainParameters();
         Circulation().ShowCirculation();
         TanksComponentsAxes().ShowTanksComponentsAxes();
     });
     if (!loaded) return;
     DataFileInUse::Instance().Set(path);
+    if (!warning.empty()) ShowWarning(QString::fromStdString(warning));
     MainParameters().exec();
 }

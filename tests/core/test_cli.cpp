@@ -177,6 +177,25 @@ TEST(Cli, FailuresGoToStandardErrorWithStatusOne) {
     std::filesystem::remove_all(dir);
 }
 
+// A file of more or fewer values than the inputs is computed all the same,
+// with a "warning:" line on standard error; the example file gives none.
+TEST(Cli, FileOfMoreOrFewerValuesIsWarnedOf) {
+    const std::string whole = ReadAll(ExampleFile);
+    const std::string extra = whole + " 1.00000000000000E+0000\r\n";
+    const CliRun exact = RunCli({"-"}, whole);
+    EXPECT_EQ(exact.status, 0);
+    EXPECT_EQ(exact.err, "");
+
+    const CliRun more = RunCli({"-"}, extra);
+    EXPECT_EQ(more.status, 0);
+    EXPECT_EQ(more.err, "warning: Стандартный ввод, строка 64: текст после 63 значений не прочитан\n");
+    EXPECT_EQ(more.out, exact.out);
+
+    const CliRun empty = RunCli({"-"}, "");
+    EXPECT_EQ(empty.err.rfind("warning: Стандартный ввод: значений 0 из 63, недостающие приняты равными 0\n", 0), 0u)
+        << empty.err;
+}
+
 // Several data files, standard input among them: one CSV whose first column
 // "case" names the file of each row, each wing's rows exactly those of its
 // own run; the listings of each wing under a line naming its file.

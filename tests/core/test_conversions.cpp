@@ -9,6 +9,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -186,6 +187,51 @@ TEST(FormatFixed, ItsTextsReadBackAsTheRoundedValue) {
     for (double x : {4.92, -0.88, 1.0 / 3.0, 12345.6784, -0.0004}) {
         SCOPED_TRACE(x);
         EXPECT_EQ(ParseNumber(FormatFixed(x)), std::round(x * 1000) / 1000);
+    }
+}
+
+// The fields' text: the shortest that reads back as the same double, in the
+// form one types, and for every value of the data file's 15 digits its own
+// digits.
+TEST(FormatShortest, ReadsBackBitForBit) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {1.3124, "1.3124"}, {37, "37"}, {-0.88, "-0.88"}, {0.1 + 0.2, "0.30000000000000004"},
+        {1e-5, "1e-5"}, {1.5e20, "1.5e20"}, {-2.5e-300, "-2.5e-300"},
+        {-0.0, "-0"}, {0.0, "0"}, {DBL_MAX, "1.7976931348623157e308"},
+        {std::numeric_limits<double>::denorm_min(), "5e-324"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string text = FormatShortest(c.value);
+        EXPECT_EQ(text, c.text);
+        const double back = ParseNumber(text);
+        EXPECT_EQ(std::memcmp(&back, &c.value, sizeof back), 0);
+    }
+    for (const char* dataText : {"1.31240000000000E+0000", "-8.80000000000000E-0001", "9.72700000000000E-0001",
+                                 "1.23456789012345E+0010", "3.33333333333333E-0001"}) {
+        const double x = ParseNumber(dataText);
+        const std::string written = FormatScientific(ParseNumber(FormatShortest(x)));
+        EXPECT_EQ(written, (dataText[0] == '-' ? "" : " ") + std::string(dataText));
+    }
+}
+
+// The report's values: three decimals where they read back exactly, all the
+// digits where not.
+TEST(FormatFixedExact, ThreeDecimalsOnlyWhereExact) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{4.92, "   4.920"}, {-0.88, "  -0.880"}, {1.3124, "  1.3124"}, {-12.3456, "-12.3456"},
+                 {1e-5, "    1e-5"}, {-0.0, "      -0"}, {1234567.125, "1234567.125"}, {0.0004, "  0.0004"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string text = FormatFixedExact(c.value);
+        EXPECT_EQ(text, c.text);
+        const double back = ParseNumber(text);
+        EXPECT_EQ(std::memcmp(&back, &c.value, sizeof back), 0);
     }
 }
 

@@ -306,7 +306,84 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedLine{11, "-1", TankCountOutOfRange(-1), FailureKind::CountOutOfRange},
                       RefusedLine{42, "6", ComponentCountOutOfRange(6), FailureKind::CountOutOfRange},
                       RefusedLine{42, "99999999999", "Invalid numeric input",
-                                  FailureKind::InvalidNumericInput}));
+                                  FailureKind::InvalidNumericInput},
+                      // A value cut by blanks inside its digits, which would
+                      // otherwise read as its first piece.
+                      RefusedLine{3, " 3.7 0000000000000E+0001", "Invalid numeric input",
+                                  FailureKind::InvalidNumericInput},
+                      RefusedLine{3, "3.7\t0E+0001", "Invalid numeric input", FailureKind::InvalidNumericInput},
+                      RefusedLine{3, "3.7 E+0001", "Invalid numeric input", FailureKind::InvalidNumericInput},
+                      RefusedLine{3, "3.7 e1", "Invalid numeric input", FailureKind::InvalidNumericInput},
+                      RefusedLine{3, "3.7E +0001", "Invalid numeric input", FailureKind::InvalidNumericInput},
+                      RefusedLine{3, " 3.70000000000000E+ 0001", "Invalid numeric input",
+                                  FailureKind::InvalidNumericInput},
+                      RefusedLine{11, "2 E1", "Invalid numeric input", FailureKind::InvalidNumericInput}));
+
+// Text after a value that does not continue a number is a remark and is
+// ignored, as it always was.
+TEST_F(DataFileTest, RemarksAfterAValueAreIgnored) {
+    const char* const remarks[] = {"   размах, м", "\tspan", " -- m", " e.g. 37", " E", " (37 m)", " .",
+                                   " +5", " 42", " .7", " 1.5 E+0001", " 37E1x"};
+    for (const char* remark : remarks) {
+        SCOPED_TRACE(remark);
+        std::vector<std::string> lines = DefaultLines();
+        lines[2] += remark;
+        auto m = Sentinels();
+        EXPECT_EQ(LoadText(Join(lines), *m), "");
+        ExpectLoadedUpTo(*m, InputFieldCount);
+    }
+}
+
+// A NUL byte anywhere makes the file no text: refused before any value is
+// stored, with the line it stands on.
+TEST_F(DataFileTest, NulByteIsRefusedWithItsLine) {
+    for (const auto& [line, text] : {std::pair<int, std::string>{9, std::string("0.15\0", 5)},
+                                     {3, std::string("3.7\0" "0000000000000E+0001", 23)},
+                                     {63, std::string("\0", 1)}}) {
+        std::vector<std::string> lines = DefaultLines();
+        lines[line - 1] = text;
+        auto m = Sentinels();
+        try {
+            LoadDataText(*m, Join(lines), "Файл «w»");
+            ADD_FAILURE() << "line " << line << " loaded";
+        } catch (const Failure& f) {
+            EXPECT_EQ(f.kind(), FailureKind::FileError);
+            EXPECT_STREQ(f.what(), NotATextFile);
+            EXPECT_EQ(f.detail(), "Файл «w», строка " + std::to_string(line) + ": нулевой байт (NUL)");
+        }
+        ExpectLoadedUpTo(*m, 0);
+    }
+}
+
+// A file of fewer or more values than the inputs still loads, with a warning
+// for the user; a file of exactly the inputs, blank lines after them
+// included, gives none.
+TEST_F(DataFileTest, WarnsOfTooFewOrTooManyValues) {
+    const std::vector<std::string> full = DefaultLines();
+    std::vector<std::string> twelve(full.begin(), full.begin() + 12);
+    std::vector<std::string> more = full;
+    more.push_back("");
+    more.push_back(" 1.00000000000000E+0000");
+    const struct {
+        std::string text;
+        std::string warning;
+    } cases[] = {
+        {Join(full), ""},
+        {Join(full) + "\r\n \r\n\t", ""},
+        {Join(twelve), "Файл «w»: значений 12 из 63, недостающие приняты равными 0"},
+        {"", "Файл «w»: значений 0 из 63, недостающие приняты равными 0"},
+        {" \r\n\r\n", "Файл «w»: значений 0 из 63, недостающие приняты равными 0"},
+        {Join(more), "Файл «w», строка 65: текст после 63 значений не прочитан"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.warning);
+        auto m = Sentinels();
+        EXPECT_EQ(LoadDataText(*m, c.text, "Файл «w»"), c.warning);
+    }
+    WriteBytes(file_, Join(twelve));
+    auto m = Sentinels();
+    EXPECT_EQ(LoadDataFile(*m, file_.string()), "Файл «" + file_.string() + "»: значений 12 из 63, недостающие приняты равными 0");
+}
 
 TEST_F(DataFileTest, MissingFileIsNotFoundAndChangesNothing) {
     const fs::path paths[] = {dir_ / "absent.txt", dir_ / "no-such-dir" / "file.txt"};

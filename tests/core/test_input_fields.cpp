@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <set>
@@ -128,13 +129,13 @@ TEST(DefaultInputs, AreThePresetsOfTheDialogs) {
     EXPECT_EQ(m->WingCgAxisTip, 4.0);
 }
 
-TEST(FieldText, ShowsNumbersFixedAndCountsPadded) {
+TEST(FieldText, ShowsNumbersWithTheirDigitsAndCountsPadded) {
     auto m = std::make_unique<WingModel>();
     m->Circulation[950] = 12345.6789;
     m->ComponentAxisDistance[4] = -0.0004;
     m->TankCount = -3;
-    EXPECT_EQ(FieldText(Field("Circulation[950]"), *m), "12345.679");
-    EXPECT_EQ(FieldText(Field("ComponentAxisDistance[4]"), *m), "  -0.000");
+    EXPECT_EQ(FieldText(Field("Circulation[950]"), *m), "12345.6789");
+    EXPECT_EQ(FieldText(Field("ComponentAxisDistance[4]"), *m), "-0.0004");
     EXPECT_EQ(FieldText(Field("TankCount"), *m), " -3");
     EXPECT_EQ(FieldText(Field("ComponentCount"), *m), "  0");
 }
@@ -188,14 +189,30 @@ INSTANTIATE_TEST_SUITE_P(
         StoreCase{"ComponentCount", "6", 1, ComponentCountOutOfRange(6),
                   FailureKind::CountOutOfRange}));
 
-TEST(FieldText, ReadsBackAsTheValueShown) {
+// A field's text read back gives the stored double itself, whatever its
+// digits: a dialog's OK without an edit changes nothing.
+TEST(FieldText, ReadsBackAsTheStoredValue) {
     auto m = std::make_unique<WingModel>();
     SetDefaultInputs(*m);
     m->RootChord = 4.9251;
+    m->Circulation[100] = 1.3124;
+    m->TipChord = 0.1 + 0.2;  // 0.30000000000000004
+    m->Span = 1.23456789012345e-310;  // subnormal
+    m->TakeoffWeight = -0.0;
+    m->WingWeight = 1.7976931348623157e308;
+    m->FuelAxisTip = 123456789012345.0;
     auto shown = std::make_unique<WingModel>();
     for (const InputField& f : InputFields) StoreFieldText(f, FieldText(f, *m), *shown);
-    EXPECT_EQ(shown->RootChord, 4.925);
-    for (const InputField& f : InputFields) EXPECT_EQ(FieldText(f, *shown), FieldText(f, *m)) << f.name;
+    for (const InputField& f : InputFields) {
+        if (f.IsCount()) {
+            EXPECT_EQ(f.readCount(*shown), f.readCount(*m)) << f.name;
+        } else {
+            const double was = f.readNumber(*m), back = f.readNumber(*shown);
+            EXPECT_EQ(std::memcmp(&was, &back, sizeof was), 0) << f.name << " " << FieldText(f, *m);
+        }
+    }
+    EXPECT_EQ(FieldText(Field("RootChord"), *m), "4.9251");
+    EXPECT_EQ(FieldText(Field("Circulation[100]"), *m), "1.3124");
 }
 
 // The dialogs forgive blanks at the ends and a decimal comma, and show the

@@ -57,16 +57,18 @@ TEST(InputReportLines, DefaultsGiveTheFullReport) {
         " Расстояние от условной оси до линии центров жесткости в корне и конце крыла:   2.400     4.120",
         " Расстояние от условной оси до линии Ц.Т. крыла в корне и конце крыла:   2.200     4.000",
         " Относительная циркуляция, 11 значений:",
+        // Each value so that it reads back as itself: three decimals where
+        // they do, all the digits where the value has more.
         "    1.321",
-        "    1.312",
-        "    1.286",
-        "    1.240",
-        "    1.171",
-        "    1.081",
-        "    0.973",
-        "    0.862",
-        "    0.724",
-        "    0.566",
+        "   1.3124",
+        "   1.2858",
+        "   1.2395",
+        "   1.1713",
+        "   1.0811",
+        "   0.9727",
+        "   0.8622",
+        "   0.7241",
+        "   0.5664",
         "    0.447",
     };
     ASSERT_EQ(expected.size(), 48u);
@@ -93,7 +95,10 @@ TEST(InputReportLines, SlotLinesFollowTheCounts) {
         m->TankCount = c.tanks;
         m->ComponentCount = c.components;
         const std::vector<std::string> lines = InputReportLines(*m);
-        ASSERT_EQ(lines.size(), 37u + 4u * c.tankLines + 3u * c.componentLines);
+        // The four tank headings and the three component headings are left
+        // out when there is nothing under them.
+        ASSERT_EQ(lines.size(), 30u + (c.tankLines > 0 ? 4u : 0u) + 4u * c.tankLines +
+                                    (c.componentLines > 0 ? 3u : 0u) + 3u * c.componentLines);
         EXPECT_EQ(lines[11], std::string(" Количество топливных баков:") + c.tankCountText);
 
         // Each tank heading is followed by exactly its tank lines, numbered
@@ -101,6 +106,10 @@ TEST(InputReportLines, SlotLinesFollowTheCounts) {
         auto expectSlots = [&](const std::string& heading, const std::string& prefix, int count) {
             std::size_t at = 0;
             while (at < lines.size() && lines[at] != heading) ++at;
+            if (count == 0) {
+                EXPECT_EQ(at, lines.size()) << heading << " printed over nothing";
+                return;
+            }
             ASSERT_LT(at, lines.size()) << heading;
             for (int i = 1; i <= count; ++i)
                 EXPECT_EQ(lines[at + i].substr(0, prefix.size() + 3),
@@ -135,7 +144,21 @@ TEST(InputReportLines, LastSlotsShowTheirOwnValues) {
         return false;
     };
     EXPECT_TRUE(contains(" Бак:=  4      1.250"));
-    EXPECT_TRUE(contains(" Агрегат:=  5   H= -12.346"));
+    EXPECT_TRUE(contains(" Агрегат:=  5   H=-12.3456"));
+}
+
+// Every value is printed so that, typed back in, it gives the input itself:
+// three decimals where they are exact, all the digits otherwise.
+TEST(InputReportLines, ValuesReadBackExactly) {
+    auto m = Defaults();
+    m->Circulation[100] = 1.3124;
+    m->Span = 0.1 + 0.2;
+    m->FuelAxisTip = -0.0;
+    const std::vector<std::string> lines = InputReportLines(*m);
+    EXPECT_EQ(lines[3], " Размах крыла:0.30000000000000004");
+    EXPECT_EQ(lines[37], "    1.321");
+    EXPECT_EQ(lines[38], "   1.3124");
+    EXPECT_EQ(lines[25], " Расстояние от условной оси до линии Ц.Т. топлива в корне и конце крыла:   2.640        -0");
 }
 
 // With units: each value of a dimensional quantity is followed by its unit,

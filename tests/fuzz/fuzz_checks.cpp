@@ -105,7 +105,7 @@ bool IsCountRangeRefusal(std::string_view text) {
 }
 
 bool IsLoadRefusal(std::string_view text) {
-    return IsNumberRefusal(text) || IsCountRangeRefusal(text);
+    return IsNumberRefusal(text) || IsCountRangeRefusal(text) || text == NotATextFile;
 }
 
 bool IsComputationFault(std::string_view text) {

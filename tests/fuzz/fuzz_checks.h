@@ -27,7 +27,8 @@ bool IsCountRefusal(std::string_view text);
 // The refusal of a tank or component count outside its range, for any count.
 bool IsCountRangeRefusal(std::string_view text);
 
-// A refused data file: a refused value or count, or a count out of range.
+// A refused data file: a refused value or count, a count out of range, or a
+// file that is no text (a NUL byte).
 bool IsLoadRefusal(std::string_view text);
 
 // A failed computation: a floating-point fault.

@@ -1,7 +1,8 @@
 #pragma once
 // Reading PDF documents back with poppler's tools (pdfinfo, pdftotext,
 // pdftoppm) in the UI tests: page count and sizes, the text of pages line by
-// line, and pages as grey images.
+// line, pages as grey images, and what qpdf and poppler find wrong in a
+// document.
 
 #include <QImage>
 #include <QProcess>
@@ -108,3 +109,29 @@ inline int DarkPixels(const QImage& page, const QRect& area) {
     return count;
 }
 
+
+// What is wrong with a document as qpdf --check and poppler's reading of its
+// text and its pictures find it: each complaint, or nothing when the
+// document is sound.
+inline QStringList PdfComplaints(const QString& pdf) {
+    QStringList complaints;
+    const auto run = [&](const QString& program, const QStringList& arguments, bool stdoutCounts) {
+        QProcess process;
+        process.start(program, arguments);
+        if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+            complaints << program + QStringLiteral(" did not finish");
+            return;
+        }
+        const QString out = QString::fromUtf8(process.readAllStandardOutput());
+        const QString err = QString::fromUtf8(process.readAllStandardError()).trimmed();
+        if (process.exitCode() != 0) complaints << program + QStringLiteral(" exit %1").arg(process.exitCode());
+        if (!err.isEmpty()) complaints << program + QStringLiteral(": ") + err;
+        if (stdoutCounts && out.contains(QStringLiteral("WARNING"))) complaints << program + QStringLiteral(": ") + out;
+    };
+    run(QStringLiteral("qpdf"), {QStringLiteral("--check"), pdf}, true);
+    run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, false);
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("20"), QStringLiteral("-gray"), pdf,
+                                     pdf + QStringLiteral("-check")},
+        false);
+    return complaints;
+}

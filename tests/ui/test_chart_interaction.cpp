@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -25,6 +26,8 @@
 #include "input/default_inputs.h"
 #include "model/diagram_table.h"
 #include "pdf_tools.h"
+#include "ui/chart_export.h"
+#include "ui/chart_export_actions.h"
 #include "ui/chart_printing.h"
 #include "ui/chart_tools.h"
 #include "ui/diagram_window.h"
@@ -141,6 +144,71 @@ private slots:
         checkParts(chart->size());
     }
 
+    // With the load factor -1 every diagram lies wholly or partly below 0:
+    // its axis takes in every value, the whole diagram and a zoomed part
+    // alike, every point of the curve is painted at a coordinate within the
+    // chart, and the drawings exported from the window are sound documents
+    // (qpdf, poppler) and SVG files with finite, moderate coordinates.
+    void negativeLoadsAreDrawn_data() {
+        QTest::addColumn<const Diagram*>("diagram");
+        for (const Diagram& diagram : Diagrams) QTest::newRow(diagram.window) << &diagram;
+    }
+    void negativeLoadsAreDrawn() {
+        QFETCH(const Diagram*, diagram);
+        auto model = std::make_unique<WingModel>();
+        SetDefaultInputs(*model);
+        model->LoadFactor = -1;
+        RunComputation(*model);
+        const Distribution& values = diagram->values(*model);
+        DiagramWindow shown(*diagram, *model);
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        shown.Button1Click();
+        QCustomPlot* chart = shown.chart();
+        auto checkPainted = [&](const QCPRange& keys) {
+            const QCPRange axis = chart->yAxis->range();
+            QVERIFY2(axis.size() > 0 && std::isfinite(axis.lower) && std::isfinite(axis.upper),
+                     qPrintable(QStringLiteral("%1..%2").arg(axis.lower).arg(axis.upper)));
+            const QRect plot = chart->axisRect()->rect();
+            for (int k = 0; k < StationCount; ++k) {
+                if (!keys.contains(model->StationZ[k])) continue;
+                QVERIFY2(axis.contains(values[k]) || std::abs(values[k]) < 1e-9,
+                         qPrintable(QStringLiteral("k %1: %2 outside %3..%4").arg(k).arg(values[k]).arg(axis.lower).arg(axis.upper)));
+                const double y = chart->yAxis->coordToPixel(values[k]);
+                QVERIFY2(std::isfinite(y) && y >= plot.top() - 2 && y <= plot.bottom() + 2,
+                         qPrintable(QStringLiteral("k %1 painted at y %2").arg(k).arg(y)));
+            }
+        };
+        checkPainted(QCPRange(0, 1));
+        chart->xAxis->setRange(0.9, 0.95);  // the zoom fits the value axis again
+        checkPainted(chart->xAxis->range());
+        chart->xAxis->setRange(0.0, 0.1);
+        checkPainted(chart->xAxis->range());
+
+        if (!std::strcmp(diagram->window, "TForm14") || !std::strcmp(diagram->window, "TForm3")) {
+            QTemporaryDir dir;
+            QVERIFY(dir.isValid());
+            const QString pdf = dir.filePath(QStringLiteral("diagram.pdf"));
+            const QString svg = dir.filePath(QStringLiteral("diagram.svg"));
+            shown.tools().exporter().Write(pdf, ExportFormat::Pdf);
+            shown.tools().exporter().Write(svg, ExportFormat::Svg);
+            if (!QStandardPaths::findExecutable(QStringLiteral("qpdf")).isEmpty()) {
+                const QStringList complaints = PdfComplaints(pdf);
+                QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join(u'\n')));
+            }
+            QFile file(svg);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            QVERIFY(!text.contains(QStringLiteral("nan"), Qt::CaseInsensitive));
+            QVERIFY(!text.contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+            static const QRegularExpression number(QStringLiteral("-?\\d+(\\.\\d+)?(e[-+]?\\d+)?"));
+            for (auto match = number.globalMatch(text); match.hasNext();) {
+                const double x = match.next().captured().toDouble();
+                QVERIFY2(std::abs(x) < 1e6, qPrintable(QString::number(x)));
+            }
+        }
+    }
+
     // The wheel zooms the span axis around the mouse, dragging pans it,
     // never beyond the root or the tip and never closer than five stations;
     // the value axis follows the values in view by the window's own rule;
@@ -162,19 +230,16 @@ private slots:
         const QCPRange wholeValues = chart->yAxis->range();
         QCOMPARE(chart->xAxis->range(), QCPRange(0, 1));
 
-        // The value axis shows exactly the values in view: from 0 to their
-        // largest, or from their smallest to their largest.
+        // The whole diagram's axis starts at 0 when its kind does; a part of
+        // the span in view has its values shown from their smallest to their
+        // largest, whatever the kind, so that a deep zoom follows them.
+        if (diagram.axisFromZero) QCOMPARE(wholeValues.lower, 0.0);
         auto checkValueAxis = [&] {
             const QCPRange keys = chart->xAxis->range();
             const QCPRange inView = ValuesIn(*model_, values, keys);
             const QCPRange axis = chart->yAxis->range();
-            if (diagram.axisFromZero) {
-                QCOMPARE(axis.lower, 0.0);
-                QCOMPARE(axis.upper, std::max(inView.upper, 0.0) > 0 ? inView.upper : 1.0);
-            } else {
-                QCOMPARE(axis.lower, inView.lower);
-                QCOMPARE(axis.upper, inView.upper);
-            }
+            QCOMPARE(axis.lower, inView.lower);
+            QCOMPARE(axis.upper, inView.upper);
         };
 
         const QPointF at = OverStation(*chart, *model_, 500);

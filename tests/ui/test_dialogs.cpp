@@ -15,6 +15,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -246,7 +247,7 @@ private slots:
     void init();
 
     void mainParametersStoreDefaultsAndOpenNext();
-    void mainParametersShowRoundedValues();
+    void mainParametersShowStoredValues();
 
     void circulationStoresAndInterpolates();
     void circulationShowsStations();
@@ -304,24 +305,33 @@ void TestDialogs::mainParametersStoreDefaultsAndOpenNext() {
     QCOMPARE(model->Circulation[0], -7.5);  // nothing beyond its own fields
 }
 
-void TestDialogs::mainParametersShowRoundedValues() {
+void TestDialogs::mainParametersShowStoredValues() {
     WingModel model = Defaults();
     model.RootChord = 4.9251;
     model.TipChord = -0.0004;
     model.WingWeight = 12345.6789;
+    model.SweepAngle = 0.1 + 0.2;
     MainParametersDialog dialog(model, [] {});
     dialog.ShowMainParameters();
-    QCOMPARE(Edit(dialog, "Edit120")->text(), QStringLiteral("   4.925"));
-    QCOMPARE(Edit(dialog, "Edit121")->text(), QStringLiteral("  -0.000"));
-    QCOMPARE(Edit(dialog, "Edit122")->text(), QStringLiteral("  37.000"));
-    QCOMPARE(Edit(dialog, "Edit129")->text(), QStringLiteral("12345.679"));
+    QCOMPARE(Edit(dialog, "Edit120")->text(), QStringLiteral("4.9251"));
+    QCOMPARE(Edit(dialog, "Edit121")->text(), QStringLiteral("-0.0004"));
+    QCOMPARE(Edit(dialog, "Edit122")->text(), QStringLiteral("37"));
+    QCOMPARE(Edit(dialog, "Edit126")->text(), QStringLiteral("0.30000000000000004"));
+    QCOMPARE(Edit(dialog, "Edit129")->text(), QStringLiteral("12345.6789"));
     QCOMPARE(Edit(dialog, "Edit130")->text(), QStringLiteral("  2"));
-    // OK stores what is shown: the rounded values.
+    // OK without an edit stores the values themselves.
+    const WingModel before = model;
     dialog.BitBtn1Click();
     QVERIFY(errors_.isEmpty());
-    QCOMPARE(model.RootChord, 4.925);
-    QCOMPARE(model.Span, 37.0);
-    QCOMPARE(model.TankCount, 2);
+    for (int i = 0; i < MainFields; ++i) {
+        const InputField& field = InputFields[static_cast<std::size_t>(i)];
+        if (field.count) {
+            QCOMPARE(field.readCount(model), field.readCount(before));
+        } else {
+            const double was = field.readNumber(before), now = field.readNumber(model);
+            QVERIFY2(std::memcmp(&was, &now, sizeof was) == 0, field.name);
+        }
+    }
 }
 
 void TestDialogs::circulationStoresAndInterpolates() {
@@ -342,9 +352,10 @@ void TestDialogs::circulationShowsStations() {
     WingModel model = Defaults();
     CirculationDialog dialog(model, [] {});
     dialog.ShowCirculation();
-    QCOMPARE(Edit(dialog, "Edit200")->text(), QStringLiteral("   1.321"));
-    QCOMPARE(Edit(dialog, "Edit201")->text(), QStringLiteral("   1.312"));
-    QCOMPARE(Edit(dialog, "Edit210")->text(), QStringLiteral("   0.447"));
+    // Each value with all its digits: the default 1.3124 is not cut to 1.312.
+    QCOMPARE(Edit(dialog, "Edit200")->text(), QStringLiteral("1.321"));
+    QCOMPARE(Edit(dialog, "Edit201")->text(), QStringLiteral("1.3124"));
+    QCOMPARE(Edit(dialog, "Edit210")->text(), QStringLiteral("0.447"));
 }
 
 void TestDialogs::tanksStoreSaveComputeAndStayOpen() {
@@ -409,11 +420,11 @@ void TestDialogs::tanksShowFilledSlots() {
     WingModel model = Defaults();
     TanksComponentsAxesDialog dialog(model, [] { return false; });
     dialog.ShowTanksComponentsAxes();
-    QCOMPARE(Edit(dialog, "Edit1")->text(), QStringLiteral("   0.100"));
-    QCOMPARE(Edit(dialog, "Edit27")->text(), QStringLiteral("   0.000"));  // saved empty
+    QCOMPARE(Edit(dialog, "Edit1")->text(), QStringLiteral("0.1"));
+    QCOMPARE(Edit(dialog, "Edit27")->text(), QStringLiteral("0"));  // saved empty
     QCOMPARE(Edit(dialog, "Edit11")->text(), QStringLiteral("  1"));
-    QCOMPARE(Edit(dialog, "Edit16")->text(), QStringLiteral("  -0.880"));
-    QCOMPARE(Edit(dialog, "Edit23")->text(), QStringLiteral("   4.000"));
+    QCOMPARE(Edit(dialog, "Edit16")->text(), QStringLiteral("-0.88"));
+    QCOMPARE(Edit(dialog, "Edit23")->text(), QStringLiteral("4"));
 }
 
 void TestDialogs::tanksHintsAndMenu() {
@@ -707,7 +718,7 @@ void TestDialogs::everyEditShowsItsOwnField() {
         QLineEdit* edit = Edit(*window, QString::fromLatin1(f.edit));
         QVERIFY2(edit, f.edit);
         const QString expected = QString::fromStdString(f.count ? FormatCount(f.count(model))
-                                                                : FormatFixed(f.number(model)));
+                                                                : FormatShortest(f.number(model)));
         QVERIFY2(edit->text() == expected,
                  qPrintable(QStringLiteral("%1 shows «%2», %3 is «%4»")
                                 .arg(QString::fromLatin1(f.edit), edit->text(),

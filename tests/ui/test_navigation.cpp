@@ -20,9 +20,11 @@
 #include <QtTest>
 #include <memory>
 
+#include "compute/lift_balance.h"
 #include "compute/stages.h"
 #include "input/data_file.h"
 #include "output/data_file_write.h"
+#include "output/lift_balance_line.h"
 #include "input/default_inputs.h"
 #include "model/input_fields.h"
 #include "model/wing_model.h"
@@ -54,9 +56,11 @@ private slots:
     void textsKeptBetweenShowings();
     void missingDataFileStaysAtStart();
     void dataFileFillsTheDialogs();
+    void manyDigitsGoThroughTheDialogsUnchanged();
     void openDataFileFromTheStartWindow();
     void openingAFileThatFailsStaysAtStart_data();
     void openingAFileThatFailsStaysAtStart();
+    void shortFileLoadsWithAWarning();
     void saveInputDataAsWritesTheDialogsInputs();
     void menuOpensKeptWindows();
     void layoutFaultKeepsTheMenu_data();
@@ -429,7 +433,7 @@ void TestNavigation::enterPressesTheFocusedButton_data() {
     QTest::newRow("dialog input, keypad Enter")
         << "Button1" << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "4.92";
     QTest::newRow("data file input, Return") << "Button2" << int(Qt::Key_Return) << int(Qt::NoModifier)
-                                             << "   5.500";
+                                             << "5.5";
 }
 
 void TestNavigation::enterPressesTheFocusedButton() {
@@ -516,7 +520,7 @@ void TestNavigation::missingDataFileStaysAtStart() {
 void TestNavigation::dataFileFillsTheDialogs() {
     WingModel saved;
     SetDefaultInputs(saved);
-    saved.RootChord = 4.9251;  // shown rounded to three decimals
+    saved.RootChord = 4.9251;  // shown with all its digits
     SaveDataFile(saved, DataFilePath().toStdString());
 
     QStringList seen;
@@ -537,12 +541,65 @@ void TestNavigation::dataFileFillsTheDialogs() {
     StartButton("Button2")->click();
     QVERIFY2(script.Done(), qPrintable(script.Errors()));
     QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
-    QCOMPARE(seen, (QStringList{"   4.925", "  37.000", "  2", "   1.321", "   1.312",
-                                "  -0.880", "   0.000", "  1"}));
-    // The OKs stored the texts as shown; nothing was computed on this path.
-    QCOMPARE(model_->RootChord, 4.925);
-    QCOMPARE(model_->Circulation[100], 1.312);
+    QCOMPARE(seen, (QStringList{"4.9251", "37", "  2", "1.321", "1.3124", "-0.88", "0", "  1"}));
+    // The OKs stored the values as the file held them; nothing was computed
+    // on this path.
+    QCOMPARE(model_->RootChord, 4.9251);
+    QCOMPARE(model_->Circulation[100], 1.3124);
     QCOMPARE(model_->StationZ[StationCount - 1], 0.0);
+}
+
+// A data file of many-digit values, opened and taken through the three
+// dialogs with Enter, is written back byte for byte, by the computation and
+// by "Сохранить исходные данные как…", and the lift line of the menu is the
+// one the command line computes from the file.
+void TestNavigation::manyDigitsGoThroughTheDialogsUnchanged() {
+    QFile example(QStringLiteral(WINGLOADS_EXAMPLES "/default-wing.txt"));
+    QVERIFY(example.open(QIODevice::ReadOnly));
+    const QByteArray original = example.readAll();
+    QVERIFY(original.contains(" 1.31240000000000E+0000"));
+    QFile::remove(DataFilePath());
+    QVERIFY(QFile::copy(example.fileName(), DataFilePath()));
+    QFile::setPermissions(DataFilePath(), QFile::ReadOwner | QFile::WriteOwner);
+
+    auto fromFile = std::make_unique<WingModel>();
+    LoadDataFile(*fromFile, DataFilePath().toStdString());
+    RunComputation(*fromFile);
+    const QString liftLine = QString::fromStdString(LiftBalanceLine(ComputeLiftBalance(*fromFile)));
+    QVERIFY2(liftLine.contains(QStringLiteral("QA(0) = 85.137 Т")), qPrintable(liftLine));
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QSettings(QStringLiteral("wing-loads"), QStringLiteral("wingloads"))
+        .setValue(QStringLiteral("folders/data"), folder.path());
+    const auto enter = [](QWidget& w, const char* edit) {
+        QTest::keyClick(w.findChild<QLineEdit*>(QString::fromLatin1(edit)), Qt::Key_Return);
+    };
+    QString shownLift;
+    ModalScript script;
+    script.Then("TNagr", [&](QWidget& w) { enter(w, "Edit120"); })
+        .Then("TForm1", [&](QWidget& w) { enter(w, "Edit200"); })
+        .Then("TForm2", [&](QWidget& w) {
+            w.findChild<QAction*>(QStringLiteral("SaveInputDataAsAction"))->trigger();
+            enter(w, "Edit9");  // computes and opens the menu
+            w.close();
+        })
+        .Then("SaveDataFileDialog", [](QWidget& w) { Choose(w, QStringLiteral("копия")); })
+        .Then("TForm4", [&](QWidget& w) {
+            if (auto* line = w.findChild<QLabel*>(QStringLiteral("Label1"))) shownLift = line->text();
+            w.close();
+        });
+    script.Start();
+    StartButton("Button2")->click();
+    QVERIFY2(script.Done(), qPrintable(script.Errors()));
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
+
+    for (const QString& path : {DataFilePath(), QDir(folder.path()).filePath(QStringLiteral("копия.txt"))}) {
+        QFile written(path);
+        QVERIFY2(written.open(QIODevice::ReadOnly), qPrintable(path));
+        QCOMPARE(written.readAll(), original);
+    }
+    QCOMPARE(shownLift, liftLine);
 }
 
 void TestNavigation::openDataFileFromTheStartWindow() {
@@ -583,7 +640,7 @@ void TestNavigation::openDataFileFromTheStartWindow() {
     QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
     QCOMPARE(openedIn, QDir::currentPath());  // no folder remembered yet
     // Loaded as "Ввод из файла данных" loads, and shown in both windows.
-    QCOMPARE(seen, (QStringList{"   5.500", "  3", file, file}));
+    QCOMPARE(seen, (QStringList{"5.5", "  3", file, file}));
     QCOMPARE(model_->RootChord, 5.5);
     QCOMPARE(DataFileLineOf(*start_), file);
     QVERIFY(start_->findChild<QLabel*>(QStringLiteral("DataFileLabel"))->text().startsWith(
@@ -623,6 +680,37 @@ void TestNavigation::openingAFileThatFailsStaysAtStart_data() {
         << "Invalid numeric input.\nФайл «%1», строка 17 («Относительная циркуляция, точка 5»): «1,29»";
     QTest::newRow("FIFO") << "fifo" << QByteArray("fifo")
                           << "Файл данных должен быть обычным файлом.\nФайл «%1» — именованный канал (FIFO)";
+    QByteArray nul = typo;
+    nul.replace("1,29", QByteArray(" 1.1713\0", 8));
+    QTest::newRow("NUL byte") << "nul.txt" << nul << "Файл данных не является текстовым.\nФайл «%1», строка 17: нулевой байт (NUL)";
+    QByteArray cut = typo;
+    cut.replace("1,29", " 1.1713 0000000000E+0000");
+    QTest::newRow("value cut by a blank")
+        << "разрыв.txt" << cut
+        << "Invalid numeric input.\nФайл «%1», строка 17 («Относительная циркуляция, точка 5»): "
+           "«1.1713 0000000000E+0000» — число разорвано пробелом";
+}
+
+// A file of fewer values than the inputs loads as before, the missing ones
+// 0, but a box tells the user so before the dialogs follow.
+void TestNavigation::shortFileLoadsWithAWarning() {
+    WingModel defaults;
+    SetDefaultInputs(defaults);
+    const QByteArray whole = QByteArray::fromStdString(DataFileText(defaults));
+    const QByteArray twelve = whole.left(whole.indexOf("\r\n 1.32100000000000E+0000"));  // up to line 12
+    QFile file(DataFilePath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(twelve);
+    file.close();
+    ModalScript script;
+    script.Then("TNagr", [](QWidget& w) { w.close(); });
+    script.Start();
+    StartButton("Button2")->click();
+    QVERIFY2(script.Done(), qPrintable(script.Errors()));
+    QCOMPARE(errors_, QStringList{QStringLiteral("Файл «%1»: значений 12 из 63, недостающие приняты равными 0")
+                                      .arg(DataFilePath())});
+    QCOMPARE(model_->FuelDensity, 0.77);
+    QCOMPARE(model_->Circulation[0], 0.0);
 }
 
 // What opening from the start window and from the command line share: a

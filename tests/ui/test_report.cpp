@@ -119,6 +119,9 @@ private slots:
     void paperOfThePrinter_data();
     void paperOfThePrinter();
     void longInputDataTakesMorePages();
+    void negativeLoadsMakeASoundDocument();
+    void pathsComeOutAsTyped();
+    void inputDataKeepWithinTheMargins();
     void layoutThatCannotBeBuiltIsExplained();
     void savedWholeOrNotAtAll();
     void menuActionsWaitForTheComputation();
@@ -329,6 +332,69 @@ void TestReport::longInputDataTakesMorePages() {
     for (const std::string& line : InputReportLines(*model, ReportUnits::Shown))
         expected << QString::fromStdString(line).simplified();
     QCOMPARE(input.join(u' ').split(u' '), expected.join(u' ').split(u' '));
+}
+
+// With a load factor of -1 every diagram lies below 0, and the moment of
+// the components has a rounding residue above it: the document still passes
+// qpdf's check and poppler reads its text and draws its pages without a word.
+void TestReport::negativeLoadsMakeASoundDocument() {
+    if (QStandardPaths::findExecutable(QStringLiteral("qpdf")).isEmpty()) QSKIP("qpdf is not installed");
+    auto model = ComputedDefaults();
+    model->LoadFactor = -1;
+    RunComputation(*model);
+    const QString pdf = File(QStringLiteral("negative.pdf"));
+    SaveReport(*model, source_, pdf);
+    const QStringList complaints = PdfComplaints(pdf);
+    QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join(u'\n')));
+    QCOMPARE(PdfInfo(pdf).pages, 13);
+}
+
+// A file path with "fi" and "ffi" is copied from the document as it was
+// typed, not as the ligatures U+FB01 and U+FB03.
+void TestReport::pathsComeOutAsTyped() {
+    const QString path = QStringLiteral("/home/инженер/office-files/fifty/ffi wing.txt");
+    const QString pdf = File(QStringLiteral("ligatures.pdf"));
+    SaveReport(*model_, ReportSource{path, source_.created}, pdf);
+    const QString title = Page(pdf, 1).join(u'\n');
+    QVERIFY2(!title.contains(QChar(0xFB01)) && !title.contains(QChar(0xFB03)), qPrintable(title));
+    QVERIFY2(title.contains(QStringLiteral("Файл данных: ") + path), qPrintable(title));
+}
+
+// The input data stand in their column on every paper: every word of the
+// page, of a short line or of the pieces of a long one (and the centred
+// footer), lies right of the left margin and the blank each line begins
+// with, and left of the right margin.
+void TestReport::inputDataKeepWithinTheMargins() {
+    auto model = ComputedDefaults();
+    model->TankCount = 4;
+    model->ComponentCount = 5;
+    model->FuelAxisRoot = 0.1 + 0.2;  // printed with all its digits
+    for (const QPageSize& paper : {QPageSize(QPageSize::A4), QPageSize(QPageSize::A5)}) {
+        PageSetup page;
+        page.paper = paper;
+        const QString pdf = File(QStringLiteral("margins-%1.pdf").arg(paper.key()));
+        RedirectPrintingForTests(pdf, page);
+        QVERIFY(RunAction([&] { PrintReport(*model, source_); }));
+        const qreal width = paper.size(QPageSize::Point).width();
+        const qreal margin = 15 / 25.4 * 72;  // the least margin, 15 mm
+        const qreal blank = 0.6 * 9 * 0.8;    // most of a blank of the 9-point monospaced font
+        const QString boxes = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
+                                                                QStringLiteral("2"), QStringLiteral("-l"),
+                                                                QStringLiteral("2"), pdf, QStringLiteral("-")})
+                                  .value_or(QString());
+        static const QRegularExpression word(
+            QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\"[^>]*>([^<]*)</word>"));
+        int words = 0;
+        for (auto match = word.globalMatch(boxes); match.hasNext();) {
+            const QRegularExpressionMatch m = match.next();
+            ++words;
+            const qreal left = m.captured(1).toDouble(), right = m.captured(2).toDouble();
+            QVERIFY2(left >= margin + blank && right <= width - margin + 0.5,
+                     qPrintable(QStringLiteral("%1: «%2» from %3 to %4 pt").arg(paper.key(), m.captured(3))
+                                    .arg(left).arg(right)));
+        }
+        QVERIFY(words > 50);
+    }
 }
 
 void TestReport::layoutThatCannotBeBuiltIsExplained() {

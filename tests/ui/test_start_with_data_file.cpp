@@ -49,7 +49,7 @@ void TestStartWithDataFile::dialogsFollowFilledFromTheFile() {
     QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty() && !QApplication::activeModalWidget(), 15000);
     QVERIFY2(script.Done(), qPrintable(script.Errors()));
     QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
-    QCOMPARE(seen, (QStringList{"   5.500", "  40.000"}));
+    QCOMPARE(seen, (QStringList{"5.5", "40"}));
     QCOMPARE(DataFileInUse::Instance().path(), file_);
     auto* line = start_.findChild<QLabel*>(QStringLiteral("DataFileLabel"));
     QVERIFY(line && line->isVisible());
