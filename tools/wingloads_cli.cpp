@@ -1,25 +1,29 @@
 // wingloads-cli [--listing] [-o FILE] [DATAFILE...] | --help | --version
-// wingloads-cli --envelope [-o FILE] DATAFILE...
+// wingloads-cli --envelope [-o FILE] SOURCE...
 // Reads each data file ("-" for standard input; by default the standard one
 // in the current directory), runs the load computation (which completes the
 // circulation from its eleven entered values as the circulation dialog's OK
-// does) and writes the twenty distributions: CSV with one row per station
-// (every value with 17 significant digits, so the doubles read back
-// exactly), or with --listing the eleven-line listings of the diagram windows
+// does) and writes the twenty distributions: CSV (output/table.h: RFC 4180,
+// a header with units, Z as k/1000 and Z in metres, every value as the
+// shortest text that reads back to the same double) with one row per
+// station, or with --listing the eleven-line listings of the diagram windows
 // followed by the diagram menu's lift balance line. With several data files
 // the CSV gets a first column "case" naming the file of each row, and each
 // file's listings are headed by a line "case: NAME". With --envelope every
-// data file is one load case, and the output is the CSV of their envelope,
-// each case named by its path as given. The output goes to standard output,
-// or with -o to a file written whole or not at all. On the first failure its
+// source is a data file or a saved case list (tools/envelope_sources.h), and
+// the output is the CSV of their envelope, the cases named as the load-cases
+// window names them. The output goes to standard output, or with -o to a
+// file written whole or not at all; a CSV written to a file begins with
+// UTF-8's byte-order mark, as the windows' files do, one on standard output
+// does not. On the first failure its
 // two lines (the standard text and the place) go to standard error, nothing
 // is written, and the exit status is 1.
 
 #include <unistd.h>
 
-#include <charconv>
 #include <cstdio>
 #include <exception>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -27,7 +31,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cases/envelope_csv.h"
+#include "cases/envelope_table.h"
 #include "cases/load_case.h"
 #include "compute/lift_balance.h"
 #include "compute/stages.h"
@@ -37,27 +41,33 @@
 #include "input/file_read.h"
 #include "output/lift_balance_line.h"
 #include "output/listing_line.h"
+#include "output/station_table.h"
+#include "output/table.h"
 #include "model/diagram_table.h"
 #include "model/failure.h"
 #include "project_info.h"
+#include "tools/envelope_sources.h"
 
 namespace {
 
 constexpr char Usage[] =
     "usage: wingloads-cli [--listing] [-o FILE] [DATAFILE...]\n"
-    "       wingloads-cli --envelope [-o FILE] DATAFILE...\n"
+    "       wingloads-cli --envelope [-o FILE] SOURCE...\n"
     "Computes the loads of the wing in each DATAFILE (\"-\" for standard input; by\n"
     "default \" Файл_данных.txt\" in the current directory) and writes the twenty\n"
-    "distributions as CSV. With several data files the CSV has a first column\n"
-    "\"case\" that names the data file of each row.\n"
+    "distributions as CSV (RFC 4180, a header with units). With several data files\n"
+    "the CSV has a first column \"case\" that names the data file of each row.\n"
     "\n"
     "  --listing          write instead the eleven-line listings of the diagram\n"
     "                     windows and the diagram menu's lift balance line\n"
-    "  --envelope         take every DATAFILE as one load case and write the\n"
+    "  --envelope         take every SOURCE, a data file or a case list saved by\n"
+    "                     the load-cases window, as load cases and write the\n"
     "                     envelope CSV: k, Z, then for each of Q, M, MB1, PK2, PA2\n"
-    "                     the maximum, its case, the minimum and its case\n"
+    "                     the maximum, its case number, the minimum and its case\n"
+    "                     number; then the cases' numbers and names\n"
     "  -o, --output FILE  write to FILE, whole or not at all, instead of\n"
-    "                     standard output\n"
+    "                     standard output (a CSV file begins with a UTF-8\n"
+    "                     byte-order mark)\n"
     "  -h, --help         show this help and exit\n"
     "  --version          show the version and exit\n";
 
@@ -76,12 +86,6 @@ struct Options {
 struct CommandLine {
     std::optional<Options> options;
     int status = 0;
-};
-
-// A load case's failure, its two lines already composed.
-class CaseFailure : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
 };
 
 int Fail(const std::string& text) {
@@ -123,7 +127,7 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     for (const std::string& file : options.dataFiles) fromStandardInput += file == StandardInput;
     if (options.envelope) {
         if (options.listing) return Refuse("--envelope and --listing cannot be combined");
-        if (options.dataFiles.empty()) return Refuse("--envelope needs at least one data file");
+        if (options.dataFiles.empty()) return Refuse("--envelope needs at least one data file or case list");
         if (fromStandardInput > 0) return Refuse("--envelope reads its load cases from files, not from standard input");
     }
     if (fromStandardInput > 1) return Refuse("standard input (-) may be given only once");
@@ -131,33 +135,18 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     return {options, 0};
 }
 
-void AppendNumber(std::string& out, double x) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 17);
-    out.append(buffer, result.ptr);
+// The CSV's byte-order mark: in a file, not on standard output.
+ByteOrderMark MarkOf(const Options& options) {
+    return options.output.empty() || options.output == "-" ? ByteOrderMark::Without : ByteOrderMark::With;
 }
 
-std::string CsvHeader(bool withCase) {
-    std::string out = withCase ? "case,k,Z" : "k,Z";
-    for (const auto& d : Diagrams) out.append(",").append(d.symbol);
-    return out + '\n';
-}
-
-// The rows of one wing; each starts with `casePrefix` ("" or "NAME,").
-std::string CsvRows(const WingModel& m, const std::string& casePrefix) {
-    std::string out;
-    for (int k = 0; k < StationCount; ++k) {
-        out += casePrefix;
-        out += std::to_string(k);
-        out += ',';
-        AppendNumber(out, m.StationZ[k]);
-        for (const auto& d : Diagrams) {
-            out += ',';
-            AppendNumber(out, d.values(m)[k]);
-        }
-        out += '\n';
-    }
-    return out;
+// The stations of one wing; with `caseName` a first column "case" naming it.
+Table WingTable(const WingModel& m, const std::string* caseName) {
+    Table table = StationTable(StationCount, m.Span, DiagramColumns(m));
+    if (!caseName) return table;
+    table.header.insert(table.header.begin(), "case");
+    for (auto& row : table.rows) row.insert(row.begin(), TableCell::Of(*caseName));
+    return table;
 }
 
 std::string Listings(const WingModel& m) {
@@ -187,7 +176,8 @@ void LoadInputs(WingModel& model, const std::string& file) {
 // a third line, since its own lines name the stage, not the file.
 std::string Compute(const Options& options) {
     const bool severalFiles = options.dataFiles.size() > 1;
-    std::string out = options.listing ? "" : CsvHeader(severalFiles);
+    std::string out;
+    Table table;
     for (const std::string& file : options.dataFiles) {
         auto model = std::make_unique<WingModel>();
         LoadInputs(*model, file);
@@ -202,19 +192,20 @@ std::string Compute(const Options& options) {
             if (severalFiles) out.append("case: ").append(file).append("\n");
             out += Listings(*model);
         } else {
-            out += CsvRows(*model, severalFiles ? CsvField(file) + "," : "");
+            Table wing = WingTable(*model, severalFiles ? &file : nullptr);
+            if (table.header.empty()) table.header = std::move(wing.header);
+            std::move(wing.rows.begin(), wing.rows.end(), std::back_inserter(table.rows));
         }
     }
-    return out;
+    return options.listing ? out : CsvText(table, MarkOf(options));
 }
 
-// The envelope of the data files as load cases; throws the first case's
-// failure (its two lines).
+// The envelope of the sources' load cases; throws the first case's failure.
 std::string ComputeEnvelope(const Options& options) {
-    const std::vector<LoadCase> cases = LoadAndComputeCases(options.dataFiles);
-    for (const LoadCase& c : cases)
-        if (!c.failure.empty()) throw CaseFailure(c.failure);
-    return EnvelopeCsv(FormEnvelope(cases), options.dataFiles);
+    const std::vector<LoadCase> cases = LoadEnvelopeCases(options.dataFiles);
+    std::vector<std::string> names;
+    for (const LoadCase& c : cases) names.push_back(c.name);
+    return EnvelopeCsv(FormEnvelope(cases), names, MarkOf(options));
 }
 
 int Write(const Options& options, const std::string& out) {
