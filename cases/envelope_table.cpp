@@ -44,8 +44,22 @@ std::string EnvelopeCsv(const Envelope& envelope, const std::vector<std::string>
     return CsvText({&stations, &key}, mark);
 }
 
+namespace {
+
+std::vector<TableSheet> EnvelopeSheets(const Table& stations, const Table& key) {
+    return {{"Огибающая", &stations}, {"Случаи", &key}};
+}
+
+}  // namespace
+
+std::string EnvelopeXlsxBytes(const Envelope& envelope, const std::vector<std::string>& caseNames) {
+    const Table stations = EnvelopeTable(envelope);
+    const Table key = CaseKeyTable(caseNames);
+    return WorkbookXlsxBytes(EnvelopeSheets(stations, key));
+}
+
 void WriteEnvelopeXlsx(const std::string& path, const Envelope& envelope, const std::vector<std::string>& caseNames) {
     const Table stations = EnvelopeTable(envelope);
     const Table key = CaseKeyTable(caseNames);
-    WriteWorkbookXlsx(path, {{"Огибающая", &stations}, {"Случаи", &key}});
+    WriteWorkbookXlsx(path, EnvelopeSheets(stations, key));
 }

@@ -26,6 +26,7 @@ Table CaseKeyTable(const std::vector<std::string>& caseNames);
 std::string EnvelopeCsv(const Envelope& envelope, const std::vector<std::string>& caseNames, ByteOrderMark mark);
 
 // The envelope as an Excel workbook: the stations on the sheet "Огибающая",
-// the cases' numbers and names on the sheet "Случаи". Throws Failure with
-// the file as its detail line.
+// the cases' numbers and names on the sheet "Случаи"; its bytes, or written
+// to `path` (Failure with the file as its detail line).
+std::string EnvelopeXlsxBytes(const Envelope& envelope, const std::vector<std::string>& caseNames);
 void WriteEnvelopeXlsx(const std::string& path, const Envelope& envelope, const std::vector<std::string>& caseNames);
