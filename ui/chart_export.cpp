@@ -206,7 +206,7 @@ void ExportChart(QCustomPlot& chart, const QString& path, ExportFormat format, c
         case ExportFormat::Csv:
             if (csv) return SaveFileBytes(path, csv());
             throw Failure(FailureKind::FileError, "Для этого графика нет таблицы чисел");
-        case ExportFormat::Xlsx:
+        case ExportFormat::Xlsx: {
             if (!xlsx) throw Failure(FailureKind::FileError, "Для этого графика нет таблицы чисел");
             QByteArray bytes;
             try {
@@ -215,6 +215,7 @@ void ExportChart(QCustomPlot& chart, const QString& path, ExportFormat format, c
                 FailToWrite(path, failure.kind(), QString::fromUtf8(failure.what()));
             }
             return SaveFileBytes(path, bytes);
+        }
     }
 }
 

@@ -86,7 +86,7 @@ DiagramWindow::DiagramWindow(const Diagram& diagram, const WingModel& model, QWi
     connect(print, &QPushButton::clicked, this, &DiagramWindow::Button2Click);
 
     QPushButton* save = AddButton(QStringLiteral("Сохранить…"), "Button3", this);
-    save->setToolTip(QStringLiteral("Сохранить эпюру в файл PDF, SVG, PNG или CSV (Ctrl+S)"));
+    save->setToolTip(QStringLiteral("Сохранить эпюру в файл PDF, SVG, PNG, CSV или книгу Excel (Ctrl+S)"));
 
     // The chart takes the extra room; the listing keeps its width and grows
     // in height beside it; the buttons stay under the chart.

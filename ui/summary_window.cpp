@@ -63,7 +63,7 @@ SummaryWindow::SummaryWindow(const WingModel& model, QWidget* parent) : Centered
     row->addStretch(1);
     auto* save = new QPushButton(QStringLiteral("Сохранить…"), this);
     save->setObjectName(QStringLiteral("SaveButton"));
-    save->setToolTip(QStringLiteral("Сохранить сводную эпюру в файл PDF, SVG, PNG или CSV (Ctrl+S)"));
+    save->setToolTip(QStringLiteral("Сохранить сводную эпюру в файл PDF, SVG, PNG, CSV или книгу Excel (Ctrl+S)"));
     save->setAutoDefault(false);
     save->setMinimumWidth(100);
     row->addWidget(save);

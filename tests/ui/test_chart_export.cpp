@@ -24,6 +24,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <memory>
+#include <regex>
 #include <qcustomplot.h>
 
 #include "compute/stages.h"
@@ -32,6 +33,7 @@
 #include "model/failure.h"
 #include "modal_script.h"
 #include "pdf_tools.h"
+#include "tests/core/zip_entry.h"
 #include "ui/chart_tools.h"
 #include "ui/diagram_window.h"
 #include "ui/error_box.h"
@@ -241,6 +243,25 @@ private slots:
         QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));  // UTF-8's byte-order mark
         CheckStationTable(QString::fromUtf8(bytes.mid(3)), u',', QStringLiteral("\r\n"), built,
                           *FindDiagram("TForm14"), QStringLiteral("k,Z,\"Z, м\",\"MG, Т*м\""));
+    }
+
+    // The workbook: the stations' numbers as number cells on "Таблица", the
+    // listing on "Распечатка"; offered in the save dialog beside the CSV.
+    void xlsx() {
+        if (!UnzipAvailable()) QSKIP("unzip is not installed");
+        DiagramWindow window(*FindDiagram("TForm14"), *model_);
+        window.Button1Click();
+        const QString path = Path(QStringLiteral("MG.xlsx"));
+        window.tools().exporter().Write(path, ExportFormat::Xlsx);
+        const std::string file = path.toStdString();
+        QVERIFY(ZipEntry(file, "xl/workbook.xml").find("name=\"Распечатка\"") != std::string::npos);
+        const std::string stations = ZipEntry(file, "xl/worksheets/sheet1.xml");
+        // Station 437: Z as a number, and MG as the model's value.
+        QVERIFY(std::regex_search(stations, std::regex(R"re(<c r="B439"[^>]*><v>0.437</v>)re")));
+        QVERIFY(std::regex_search(stations, std::regex(R"re(<c r="D439"[^>]*><v>-?[0-9.E+-]+</v>)re")));
+        QVERIFY(!std::regex_search(stations, std::regex(R"re(<c r="[A-D]439"[^>]*t="s")re")));
+        QVERIFY(ZipEntry(file, "xl/sharedStrings.xml").find("MG, Т*м") != std::string::npos);
+        QCOMPARE(ZipEntry(file, "xl/worksheets/sheet2.xml").empty(), false);
     }
 
     // "Копировать": the listing's eleven stations as cells under their
