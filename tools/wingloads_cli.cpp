@@ -23,7 +23,6 @@
 
 #include <cstdio>
 #include <exception>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -177,7 +176,6 @@ void LoadInputs(WingModel& model, const std::string& file) {
 std::string Compute(const Options& options) {
     const bool severalFiles = options.dataFiles.size() > 1;
     std::string out;
-    Table table;
     for (const std::string& file : options.dataFiles) {
         auto model = std::make_unique<WingModel>();
         LoadInputs(*model, file);
@@ -192,12 +190,15 @@ std::string Compute(const Options& options) {
             if (severalFiles) out.append("case: ").append(file).append("\n");
             out += Listings(*model);
         } else {
-            Table wing = WingTable(*model, severalFiles ? &file : nullptr);
-            if (table.header.empty()) table.header = std::move(wing.header);
-            std::move(wing.rows.begin(), wing.rows.end(), std::back_inserter(table.rows));
+            // One header, before the first wing's rows.
+            const bool first = out.empty();
+            std::string csv = CsvText(WingTable(*model, severalFiles ? &file : nullptr),
+                                      first ? MarkOf(options) : ByteOrderMark::Without);
+            if (!first) csv.erase(0, csv.find("\r\n") + 2);
+            out += csv;
         }
     }
-    return options.listing ? out : CsvText(table, MarkOf(options));
+    return out;
 }
 
 // The envelope of the sources' load cases; throws the first case's failure.
