@@ -58,7 +58,8 @@ void FillSheet(lxw_workbook* book, const TableSheet& sheet, lxw_format* bold) {
             const TableCell& cell = table.rows[r][c];
             const auto col = static_cast<lxw_col_t>(c);
             if (cell.kind == TableCell::Kind::Number)
-                Check(worksheet_write_number(ws, row, col, cell.number, nullptr));
+                // Minus zero as 0, as in the CSV.
+                Check(worksheet_write_number(ws, row, col, cell.number == 0 ? 0.0 : cell.number, nullptr));
             else if (cell.kind == TableCell::Kind::Text)
                 Check(worksheet_write_string(ws, row, col, cell.text.c_str(), nullptr));
         }

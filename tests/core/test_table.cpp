@@ -158,7 +158,8 @@ TEST(Xlsx, NumbersAreNumberCellsAndHeadersTexts) {
     Table table;
     table.header = {"k", "Z", "QA, Т"};
     table.rows = {{TableCell::Of(0.0), TableCell::Decimal("0"), TableCell::Of(85.137341961220727)},
-                  {TableCell::Of(1.0), TableCell::Decimal("0.001"), TableCell::Of(-1e-300)}};
+                  {TableCell::Of(1.0), TableCell::Decimal("0.001"), TableCell::Of(-1e-300)},
+                  {TableCell::Of(-0.0)}};
     Table listing;
     listing.header = {"Z", "QA, Т"};
     listing.rows = {{TableCell::Decimal("0.5"), TableCell::Of(0.003)}};
@@ -171,7 +172,7 @@ TEST(Xlsx, NumbersAreNumberCellsAndHeadersTexts) {
     const std::string book = ZipEntry(path, "xl/workbook.xml");
     ASSERT_FALSE(sheet.empty());
     for (const char* cell : {R"(<c r="A2"[^>]*><v>0</v>)", R"(<c r="B3"[^>]*><v>0.001</v>)",
-                             R"(<c r="C2"[^>]*><v>85.13734196122073</v>)", R"(<c r="C3"[^>]*><v>-1E-300</v>)"})
+                             R"(<c r="C2"[^>]*><v>85.13734196122073</v>)", R"(<c r="C3"[^>]*><v>-1E-300</v>)", R"(<c r="A4"[^>]*><v>0</v>)"})
         EXPECT_TRUE(std::regex_search(sheet, std::regex(cell))) << cell;
     EXPECT_TRUE(std::regex_search(sheet, std::regex(R"(<c r="C1"[^>]*t="s")"))) << "the header is text";
     EXPECT_FALSE(std::regex_search(sheet, std::regex(R"(<c r="[A-C][23]"[^>]*t="s")"))) << "no number as text";
