@@ -57,3 +57,11 @@ void CaseNames::Remove(const std::string& name) {
     // A number given up may be the first free one again for any name.
     nextNumber_.clear();
 }
+
+std::vector<std::string> UniqueCaseNames(const std::vector<std::string>& names) {
+    CaseNames taken;
+    std::vector<std::string> unique;
+    unique.reserve(names.size());
+    for (const std::string& name : names) unique.push_back(taken.Add(name).name);
+    return unique;
+}

@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 inline constexpr std::size_t MaxCaseNameLength = 200;
 
@@ -39,3 +40,9 @@ private:
     // " (n)" is taken: the next search starts there.
     std::unordered_map<std::string, int> nextNumber_;
 };
+
+// The names in their order, each bounded and made unique against those
+// before it, as the load-cases window names the cases it appends; the
+// command line names the cases of an envelope by the same rule, so that both
+// write the same names.
+std::vector<std::string> UniqueCaseNames(const std::vector<std::string>& names);

@@ -1,7 +1,5 @@
 #include "output/station_table.h"
 
-#include <charconv>
-
 std::string DiagramUnit(const Diagram& diagram) {
     const std::string title = diagram.title2;
     const std::size_t comma = title.rfind(',');
@@ -12,34 +10,38 @@ std::string DiagramUnit(const Diagram& diagram) {
     return title.substr(first, last - first + 1);
 }
 
-std::string TableNumber(double x) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 17);
-    return std::string(buffer, result.ptr);
+std::string ColumnHeader(const std::string& name, const std::string& unit) {
+    return unit.empty() ? name : name + ", " + unit;
 }
 
-std::string StationTable(std::span<const double> z, double span,
-                         const std::vector<StationColumn>& columns, char separator) {
-    std::string out;
-    out.reserve((columns.size() + 3) * 24 * (z.size() + 1));
-    out.append("k").append(1, separator).append("Z").append(1, separator).append("Z, м");
-    for (const StationColumn& column : columns) {
-        out += separator;
-        out.append(column.name);
-        if (!column.unit.empty()) out.append(", ").append(column.unit);
+Table StationTable(std::size_t stations, double span, const std::vector<StationColumn>& columns) {
+    Table table;
+    table.header = {"k", "Z", "Z, м"};
+    for (const StationColumn& column : columns) table.header.push_back(ColumnHeader(column.name, column.unit));
+    table.rows.reserve(stations);
+    for (std::size_t k = 0; k < stations; ++k) {
+        std::vector<TableCell>& row = table.rows.emplace_back();
+        row.reserve(table.header.size());
+        row.push_back(TableCell::Of(static_cast<double>(k)));
+        row.push_back(TableCell::Decimal(StationFraction(static_cast<int>(k))));
+        // The station's distance from the root in metres, k/1000 × Span / 2.
+        row.push_back(TableCell::Of(static_cast<double>(static_cast<long double>(k) * span / 2000)));
+        for (const StationColumn& column : columns)
+            row.push_back(k < column.values.size() ? TableCell::Of(column.values[k]) : TableCell{});
     }
-    out += '\n';
+    return table;
+}
 
-    for (std::size_t k = 0; k < z.size(); ++k) {
-        out.append(std::to_string(k)).append(1, separator).append(TableNumber(z[k]));
-        // The station's distance from the root in metres, Z × Span / 2.
-        const double metres = static_cast<double>(static_cast<long double>(z[k]) * span / 2);
-        out.append(1, separator).append(TableNumber(metres));
-        for (const StationColumn& column : columns) {
-            out += separator;
-            if (k < column.values.size()) out.append(TableNumber(column.values[k]));
-        }
-        out += '\n';
-    }
-    return out;
+std::vector<StationColumn> DiagramColumns(const WingModel& m) {
+    std::vector<StationColumn> columns;
+    for (const Diagram& d : Diagrams) columns.push_back({d.symbol, DiagramUnit(d), d.values(m)});
+    return columns;
+}
+
+Table ListingTable(const StationColumn& column) {
+    Table table;
+    table.header = {"Z", ColumnHeader(column.name, column.unit)};
+    for (std::size_t k = 0; k < column.values.size(); k += 100)
+        table.rows.push_back({TableCell::Decimal(StationFraction(static_cast<int>(k))), TableCell::Of(column.values[k])});
+    return table;
 }

@@ -1,19 +1,24 @@
 #pragma once
-// The stations of a diagram as a table of text for a spreadsheet or a script:
-// a header with names and units ("k;Z;Z, м;QA, Т"), then one row per station
-// with its number k, its relative coordinate Z, Z in metres (Z × Span / 2)
-// and the values. Numbers are written with a point and 17 significant
-// digits, so that every double reads back exactly.
+// The stations of a diagram as a table (output/table.h) for a file, the
+// clipboard or a workbook: a header with names and units
+// ("k", "Z", "Z, м", "QA, Т"), then one row per station with its number k,
+// its relative coordinate Z written exactly as k/1000, Z in metres
+// (k/1000 × Span / 2) and the values. The eleven-value listing of a diagram
+// window is a table of its own: Z and the value at stations 0, 100, …, 1000.
 
 #include <span>
 #include <string>
 #include <vector>
 
 #include "model/diagram_table.h"
+#include "output/table.h"
 
 // The unit of a diagram: the text after the comma of its second title line
 // ("QA,Т" gives "Т", "-МG, Т*м" gives "Т*м").
 std::string DiagramUnit(const Diagram& diagram);
+
+// A column's header: "QA, Т", or the name alone when there is no unit.
+std::string ColumnHeader(const std::string& name, const std::string& unit);
 
 struct StationColumn {
     std::string name;                // "QA", "-QK"
@@ -21,12 +26,12 @@ struct StationColumn {
     std::span<const double> values;  // one per station, root first
 };
 
-// The header and one row per station of `z`; a column shorter than `z`
-// leaves its cells empty. `separator` is ';' for a CSV file and '\t' for the
-// clipboard; every line ends in "\n".
-std::string StationTable(std::span<const double> z, double span,
-                         const std::vector<StationColumn>& columns, char separator);
+// The header and `stations` rows, station k of the span grid in row k; a
+// column shorter than that leaves its cells empty.
+Table StationTable(std::size_t stations, double span, const std::vector<StationColumn>& columns);
 
-// A number as the table writes it: the shortest text with 17 significant
-// digits, a point as decimal separator.
-std::string TableNumber(double x);
+// Every distribution of the diagram table of `m`, with its symbol and unit.
+std::vector<StationColumn> DiagramColumns(const WingModel& m);
+
+// The listing of one column: "Z" and the value at every hundredth station.
+Table ListingTable(const StationColumn& column);

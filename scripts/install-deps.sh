@@ -2,6 +2,8 @@
 # Installs the Debian packages that building, running and testing wing-loads
 # need, skipping those already installed. clang with its runtime libraries
 # (libclang_rt.fuzzer and the sanitizers) builds the fuzz targets.
+# libxlsxwriter writes the Excel workbooks; unzip and LibreOffice Calc let the
+# tests open the written tables.
 set -euo pipefail
 
 packages=(
@@ -12,10 +14,13 @@ packages=(
   poppler-utils qpdf xvfb xauth fonts-dejavu-core fonts-dejavu-extra
   dpkg-dev desktop-file-utils appstream groff-base man-db debootstrap
   clang libclang-rt-14-dev
+  libxlsxwriter-dev unzip libreoffice-calc-nogui
 )
 
 missing=()
 for p in "${packages[@]}"; do
+  # Calc with its window (libreoffice-calc) serves as well; the two conflict.
+  [ "$p" = libreoffice-calc-nogui ] && command -v soffice >/dev/null && continue
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0

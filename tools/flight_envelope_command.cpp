@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cases/envelope.h"
-#include "cases/envelope_csv.h"
+#include "cases/envelope_table.h"
 #include "cases/flight_cases.h"
 #include "cases/flight_parameters_text.h"
 

@@ -1,20 +1,24 @@
 // wingloads-cli [--listing] [-o FILE] [DATAFILE...] | --help | --version
-// wingloads-cli --envelope [-o FILE] DATAFILE...
+// wingloads-cli --envelope [-o FILE] SOURCE...
 // wingloads-cli --flight-envelope PARAMS [--envelope] [-o FILE] [DATAFILE]
 // wingloads-cli --span-loading METHOD [--twist DEG] [--cl CL] [--lift-slope A] [--loads] DATAFILE
 // wingloads-cli --import-loading TABLE [--loads] DATAFILE
 // Reads each data file ("-" for standard input; by default the standard one
 // in the current directory), runs the load computation (which completes the
 // circulation from its eleven entered values as the circulation dialog's OK
-// does) and writes the twenty distributions: CSV with one row per station
-// (every value with 17 significant digits, so the doubles read back
-// exactly), or with --listing the eleven-line listings of the diagram windows
+// does) and writes the twenty distributions: CSV (output/table.h: RFC 4180,
+// a header with units, Z as k/1000 and Z in metres, every value as the
+// shortest text that reads back to the same double) with one row per
+// station, or with --listing the eleven-line listings of the diagram windows
 // followed by the diagram menu's lift balance line. With several data files
 // the CSV gets a first column "case" naming the file of each row, and each
 // file's listings are headed by a line "case: NAME". With --envelope every
-// data file is one load case, and the output is the CSV of their envelope,
-// each case named by its path as given. The output goes to standard output,
-// or with -o to a file written whole or not at all. On the first failure its
+// source is a data file or a saved case list (tools/envelope_sources.h), and
+// the output is the CSV of their envelope, the cases named as the load-cases
+// window names them. The output goes to standard output, or with -o to a
+// file written whole or not at all; a CSV written to a file begins with
+// UTF-8's byte-order mark, as the windows' files do, one on standard output
+// does not. On the first failure its
 // two lines (the standard text and the place) go to standard error, nothing
 // is written, and the exit status is 1. With --flight-envelope the design
 // cases of the flight envelope come first (tools/flight_envelope_command.h).
@@ -24,7 +28,6 @@
 
 #include <unistd.h>
 
-#include <charconv>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -34,8 +37,8 @@
 #include <string_view>
 #include <vector>
 
-#include "cases/envelope_csv.h"
 #include "cases/envelope_sweep.h"
+#include "cases/envelope_table.h"
 #include "cases/load_case.h"
 #include "compute/lift_balance.h"
 #include "compute/stages.h"
@@ -45,10 +48,13 @@
 #include "input/file_read.h"
 #include "output/lift_balance_line.h"
 #include "output/listing_line.h"
+#include "output/station_table.h"
+#include "output/table.h"
 #include "model/diagram_table.h"
 #include "model/failure.h"
 #include "project_info.h"
 #include "tools/flight_envelope_command.h"
+#include "tools/envelope_sources.h"
 #include "tools/output_over_input.h"
 #include "tools/span_loading_options.h"
 
@@ -56,21 +62,23 @@ namespace {
 
 constexpr char Usage[] =
     "usage: wingloads-cli [--listing] [-o FILE] [DATAFILE...]\n"
-    "       wingloads-cli --envelope [-o FILE] DATAFILE...\n"
+    "       wingloads-cli --envelope [-o FILE] SOURCE...\n"
     "       wingloads-cli --flight-envelope PARAMS [--envelope] [-o FILE] [DATAFILE]\n"
     "       wingloads-cli --span-loading METHOD [--twist DEG] [--cl CL] [--lift-slope A]\n"
     "                     [--loads] [--listing] [-o FILE] DATAFILE\n"
     "       wingloads-cli --import-loading TABLE [--loads] [--listing] [-o FILE] DATAFILE\n"
     "Computes the loads of the wing in each DATAFILE (\"-\" for standard input; by\n"
     "default \" Файл_данных.txt\" in the current directory) and writes the twenty\n"
-    "distributions as CSV. With several data files the CSV has a first column\n"
-    "\"case\" that names the data file of each row.\n"
+    "distributions as CSV (RFC 4180, a header with units). With several data files\n"
+    "the CSV has a first column \"case\" that names the data file of each row.\n"
     "\n"
     "  --listing          write instead the eleven-line listings of the diagram\n"
     "                     windows and the diagram menu's lift balance line\n"
-    "  --envelope         take every DATAFILE as one load case and write the\n"
+    "  --envelope         take every SOURCE, a data file or a case list saved by\n"
+    "                     the load-cases window, as load cases and write the\n"
     "                     envelope CSV: k, Z, then for each of Q, M, MB1, PK2, PA2\n"
-    "                     the maximum, its case, the minimum and its case\n"
+    "                     the maximum, its case number, the minimum and its case\n"
+    "                     number; then the cases' numbers and names\n"
     "  --flight-envelope PARAMS\n"
     "                     write the design load cases of the flight envelope of\n"
     "                     the wing in DATAFILE as CSV (case, mass_t, V, n, source);\n"
@@ -88,7 +96,8 @@ constexpr char Usage[] =
     "  --import-loading TABLE  the same for a loading read from TABLE\n"
     "  --loads            compute the loads with that loading instead\n"
     "  -o, --output FILE  write to FILE, whole or not at all, instead of\n"
-    "                     standard output\n"
+    "                     standard output (a CSV file begins with a UTF-8\n"
+    "                     byte-order mark)\n"
     "  -h, --help         show this help and exit\n"
     "  --version          show the version and exit\n";
 
@@ -106,15 +115,16 @@ struct Options {
 
 // The options, or the exit status when the command line has been answered
 // (--help, --version) or refused.
-struct CommandLine {
-    std::optional<Options> options;
-    int status = 0;
-};
-
-// A load case's failure, its two lines already composed.
+// A case's failure with its lines composed: the computation's two, then the
+// case and its data file.
 class CaseFailure : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+struct CommandLine {
+    std::optional<Options> options;
+    int status = 0;
 };
 
 int Fail(const std::string& text) {
@@ -167,7 +177,7 @@ CommandLine ReadCommandLine(int argc, char** argv) {
         if (options.dataFiles.size() > 1) return Refuse("--flight-envelope takes one data file");
     } else if (options.envelope) {
         if (options.listing) return Refuse("--envelope and --listing cannot be combined");
-        if (options.dataFiles.empty()) return Refuse("--envelope needs at least one data file");
+        if (options.dataFiles.empty()) return Refuse("--envelope needs at least one data file or case list");
         if (fromStandardInput > 0) return Refuse("--envelope reads its load cases from files, not from standard input");
     }
     if (fromStandardInput > 1) return Refuse("standard input (-) may be given only once");
@@ -178,33 +188,18 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     return {options, 0};
 }
 
-void AppendNumber(std::string& out, double x) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 17);
-    out.append(buffer, result.ptr);
+// The CSV's byte-order mark: in a file, not on standard output.
+ByteOrderMark MarkOf(const Options& options) {
+    return options.output.empty() || options.output == "-" ? ByteOrderMark::Without : ByteOrderMark::With;
 }
 
-std::string CsvHeader(bool withCase) {
-    std::string out = withCase ? "case,k,Z" : "k,Z";
-    for (const auto& d : Diagrams) out.append(",").append(d.symbol);
-    return out + '\n';
-}
-
-// The rows of one wing; each starts with `casePrefix` ("" or "NAME,").
-std::string CsvRows(const WingModel& m, const std::string& casePrefix) {
-    std::string out;
-    for (int k = 0; k < StationCount; ++k) {
-        out += casePrefix;
-        out += std::to_string(k);
-        out += ',';
-        AppendNumber(out, m.StationZ[k]);
-        for (const auto& d : Diagrams) {
-            out += ',';
-            AppendNumber(out, d.values(m)[k]);
-        }
-        out += '\n';
-    }
-    return out;
+// The stations of one wing; with `caseName` a first column "case" naming it.
+Table WingTable(const WingModel& m, const std::string* caseName) {
+    Table table = StationTable(StationCount, m.Span, DiagramColumns(m));
+    if (!caseName) return table;
+    table.header.insert(table.header.begin(), "case");
+    for (auto& row : table.rows) row.insert(row.begin(), TableCell::Of(*caseName));
+    return table;
 }
 
 std::string Listings(const WingModel& m) {
@@ -234,7 +229,7 @@ void LoadInputs(WingModel& model, const std::string& file) {
 // a third line, since its own lines name the stage, not the file.
 std::string Compute(const Options& options) {
     const bool severalFiles = options.dataFiles.size() > 1;
-    std::string out = options.listing ? "" : CsvHeader(severalFiles);
+    std::string out;
     for (const std::string& file : options.dataFiles) {
         auto model = std::make_unique<WingModel>();
         LoadInputs(*model, file);
@@ -251,18 +246,30 @@ std::string Compute(const Options& options) {
             if (severalFiles) out.append("case: ").append(file).append("\n");
             out += Listings(*model);
         } else {
-            out += CsvRows(*model, severalFiles ? CsvField(file) + "," : "");
+            // One header, before the first wing's rows.
+            const bool first = out.empty();
+            std::string csv = CsvText(WingTable(*model, severalFiles ? &file : nullptr),
+                                      first ? MarkOf(options) : ByteOrderMark::Without);
+            if (!first) csv.erase(0, csv.find("\r\n") + 2);
+            out += csv;
         }
     }
     return out;
 }
 
-// The envelope of the data files as load cases; throws the first case's
-// failure (its two lines).
+// The envelope of the sources' load cases; throws the first case's failure.
 std::string ComputeEnvelope(const Options& options) {
-    const EnvelopeSweep sweep = SweepEnvelope(options.dataFiles);
-    if (sweep.failedCase >= 0) throw CaseFailure(sweep.failure);
-    return EnvelopeCsv(sweep.envelope, options.dataFiles);
+    const std::vector<CaseListEntry> cases = EnvelopeSourceCases(options.dataFiles);
+    std::vector<std::string> paths, names;
+    for (const CaseListEntry& c : cases) {
+        paths.push_back(c.path);
+        names.push_back(c.name);
+    }
+    const EnvelopeSweep sweep = SweepEnvelope(paths);
+    if (sweep.failedCase >= 0)
+        throw CaseFailure(sweep.failure + "\nСлучай «" + names[sweep.failedCase] + "», файл «" +
+                          AbsolutePath(paths[sweep.failedCase]) + "»");
+    return EnvelopeCsv(sweep.envelope, names, MarkOf(options));
 }
 
 int Write(const Options& options, const std::string& out) {

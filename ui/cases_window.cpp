@@ -20,7 +20,7 @@
 #include <qcustomplot.h>
 
 #include "cases/case_list_file.h"
-#include "cases/envelope_csv.h"
+#include "cases/envelope_table.h"
 #include "model/failure.h"
 #include "ui/case_variant_dialog.h"
 #include "ui/chart.h"
@@ -347,7 +347,7 @@ void CasesWindow::SaveList(const QString& path) {
 QByteArray CasesWindow::EnvelopeCsvBytes() const {
     std::vector<std::string> names;
     for (const LoadCase& c : cases_) names.push_back(c.name);
-    return QByteArray::fromStdString(EnvelopeCsv(*envelope_, names));
+    return QByteArray::fromStdString(EnvelopeCsv(*envelope_, names, ByteOrderMark::With));
 }
 
 void CasesWindow::Refresh() {
@@ -532,6 +532,11 @@ void CasesWindow::SaveChartClick() {
     const Diagram& d = *EnvelopeDiagrams()[static_cast<std::size_t>(Quantity())];
     const QString written = AskAndExportChart(
         this, *chart_, ExportFolderKey, QStringLiteral("огибающая-%1").arg(QString::fromUtf8(d.symbol)),
-        QStringLiteral("Огибающая: %1").arg(QString::fromUtf8(d.caption)), [this] { return EnvelopeCsvBytes(); });
+        QStringLiteral("Огибающая: %1").arg(QString::fromUtf8(d.caption)), [this] { return EnvelopeCsvBytes(); }, {},
+        [this] {
+            std::vector<std::string> names;
+            for (const LoadCase& c : cases_) names.push_back(c.name);
+            return QByteArray::fromStdString(EnvelopeXlsxBytes(*envelope_, names));
+        });
     if (!written.isEmpty()) status_->setText(QStringLiteral("Сохранено в «%1»").arg(written));
 }

@@ -30,6 +30,7 @@ constexpr FormatRow Formats[] = {
     {ExportFormat::Svg, "svg", "SVG (*.svg)"},
     {ExportFormat::Png, "png", "PNG (*.png)"},
     {ExportFormat::Csv, "csv", "CSV (*.csv)"},
+    {ExportFormat::Xlsx, "xlsx", "Книга Excel (*.xlsx)"},
 };
 
 // A screen pixel of the charts: 96 per inch.
@@ -83,10 +84,11 @@ bool DrawVectors(QCustomPlot& chart, QPaintDevice& device, const QSize& size) {
 
 }  // namespace
 
-QString ExportFilters(bool withCsv) {
+QString ExportFilters(bool withCsv, bool withXlsx) {
     QStringList filters;
     for (const FormatRow& row : Formats)
-        if (withCsv || row.format != ExportFormat::Csv) filters << QString::fromLatin1(row.filter);
+        if ((withCsv || row.format != ExportFormat::Csv) && (withXlsx || row.format != ExportFormat::Xlsx))
+            filters << QString::fromUtf8(row.filter);
     return filters.join(QStringLiteral(";;"));
 }
 
@@ -95,7 +97,7 @@ ExportFormat ExportFormatOf(QString& path, const QString& selectedFilter) {
     for (const FormatRow& row : Formats)
         if (suffix == QLatin1String(row.extension)) return row.format;
     for (const FormatRow& row : Formats)
-        if (selectedFilter == QLatin1String(row.filter)) {
+        if (selectedFilter == QString::fromUtf8(row.filter)) {
             path += QLatin1Char('.') + QLatin1String(row.extension);
             return row.format;
         }
@@ -192,7 +194,8 @@ void SaveFileBytes(const QString& path, const QByteArray& bytes) {
 }
 
 void ExportChart(QCustomPlot& chart, const QString& path, ExportFormat format, const QString& title,
-                 const std::function<QByteArray()>& csv, const PrepareDrawing& prepare) {
+                 const std::function<QByteArray()>& csv, const PrepareDrawing& prepare,
+                 const std::function<QByteArray()>& xlsx) {
     switch (format) {
         case ExportFormat::Pdf:
             return SaveChartPdf(chart, path, title, prepare);
@@ -203,6 +206,16 @@ void ExportChart(QCustomPlot& chart, const QString& path, ExportFormat format, c
         case ExportFormat::Csv:
             if (csv) return SaveFileBytes(path, csv());
             throw Failure(FailureKind::FileError, "Для этого графика нет таблицы чисел");
+        case ExportFormat::Xlsx: {
+            if (!xlsx) throw Failure(FailureKind::FileError, "Для этого графика нет таблицы чисел");
+            QByteArray bytes;
+            try {
+                bytes = xlsx();
+            } catch (const Failure& failure) {
+                FailToWrite(path, failure.kind(), QString::fromUtf8(failure.what()));
+            }
+            return SaveFileBytes(path, bytes);
+        }
     }
 }
 
@@ -217,7 +230,7 @@ QString AskExportPath(QWidget* parent, const QString& folderKey, const QString& 
     // before the dialog asks whether to replace an existing file.
     auto suffixOf = [](const QString& filter) {
         for (const FormatRow& row : Formats)
-            if (filter == QLatin1String(row.filter)) return QString::fromLatin1(row.extension);
+            if (filter == QString::fromUtf8(row.filter)) return QString::fromLatin1(row.extension);
         return QString();
     };
     dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
@@ -232,11 +245,12 @@ QString AskExportPath(QWidget* parent, const QString& folderKey, const QString& 
 
 QString AskAndExportChart(QWidget* parent, QCustomPlot& chart, const QString& folderKey,
                           const QString& suggestedName, const QString& title,
-                          const std::function<QByteArray()>& csv, const PrepareDrawing& prepare) {
+                          const std::function<QByteArray()>& csv, const PrepareDrawing& prepare,
+                          const std::function<QByteArray()>& xlsx) {
     QString selectedFilter;
-    QString path = AskExportPath(parent, folderKey, suggestedName, ExportFilters(static_cast<bool>(csv)),
-                                 &selectedFilter);
+    QString path = AskExportPath(parent, folderKey, suggestedName,
+                                 ExportFilters(static_cast<bool>(csv), static_cast<bool>(xlsx)), &selectedFilter);
     if (path.isEmpty()) return {};
     const ExportFormat format = ExportFormatOf(path, selectedFilter);
-    return RunAction([&] { ExportChart(chart, path, format, title, csv, prepare); }) ? path : QString();
+    return RunAction([&] { ExportChart(chart, path, format, title, csv, prepare, xlsx); }) ? path : QString();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A chart written to a file: PDF and SVG as vector drawings (texts stay text,
 // line widths scale as on paper), PNG at twice the screen resolution or at a
-// size the user picks, or the chart's numbers as CSV. Every file is written
+// size the user picks, or the chart's numbers as CSV or as an Excel workbook
+// (.xlsx). Every file is written
 // whole or not at all (a temporary file beside the target, then renamed); a
 // failure throws Failure with a Russian text that says why the file could not
 // be written, and the file as its detail line ("Файл «…»").
@@ -15,10 +16,11 @@
 class QCustomPlot;
 class QWidget;
 
-enum class ExportFormat { Pdf, Svg, Png, Csv };
+enum class ExportFormat { Pdf, Svg, Png, Csv, Xlsx };
 
-// The save dialog's filters, PDF first; CSV only when there are numbers to write.
-QString ExportFilters(bool withCsv);
+// The save dialog's filters, PDF first; CSV only when there are numbers to
+// write, the workbook only when there is one to write.
+QString ExportFilters(bool withCsv, bool withXlsx = false);
 
 // The format of a chosen path: by its extension, otherwise by the filter
 // chosen in the dialog, whose extension is then appended to the path.
@@ -53,16 +55,18 @@ void SaveChartPng(QCustomPlot& chart, const QString& path, QSize pixels = QSize(
 // Any bytes, with the same whole-or-nothing write.
 void SaveFileBytes(const QString& path, const QByteArray& bytes);
 
-// Writes the chart or its CSV to `path` in `format`.
+// Writes the chart, its CSV or its workbook's bytes to `path` in `format`.
 void ExportChart(QCustomPlot& chart, const QString& path, ExportFormat format, const QString& title,
-                 const std::function<QByteArray()>& csv, const PrepareDrawing& prepare = {});
+                 const std::function<QByteArray()>& csv, const PrepareDrawing& prepare = {},
+                 const std::function<QByteArray()>& xlsx = {});
 
 // "Сохранить…": asks for a file in the folder last used under `folderKey`
 // (suggesting `suggestedName`), then exports through the one error path.
 // Returns the path written, or an empty string when cancelled or failed.
 QString AskAndExportChart(QWidget* parent, QCustomPlot& chart, const QString& folderKey,
                           const QString& suggestedName, const QString& title,
-                          const std::function<QByteArray()>& csv, const PrepareDrawing& prepare = {});
+                          const std::function<QByteArray()>& csv, const PrepareDrawing& prepare = {},
+                          const std::function<QByteArray()>& xlsx = {});
 
 // Asks for a file name in the folder last used under `folderKey`, offering
 // `filters`; the dialog's object name is "ExportDialog". Returns the chosen

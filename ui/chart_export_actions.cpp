@@ -42,7 +42,8 @@ ChartExporter::ChartExporter(QWidget& window, QCustomPlot& chart, QString folder
 void ChartExporter::Write(const QString& path, ExportFormat format, QSize pixels) const {
     if (format == ExportFormat::Png) return SaveChartPng(chart_, path, pixels, source_.prepare);
     const std::function<QByteArray()> csv = HasNumbers() ? source_.csv : nullptr;
-    ExportChart(chart_, path, format, source_.title(), csv, source_.prepare);
+    const std::function<QByteArray()> xlsx = HasNumbers() ? source_.xlsx : nullptr;
+    ExportChart(chart_, path, format, source_.title(), csv, source_.prepare, xlsx);
 }
 
 QString ChartExporter::ClipboardText() const {
@@ -52,7 +53,8 @@ QString ChartExporter::ClipboardText() const {
 QString ChartExporter::Save() {
     QString selectedFilter;
     QString path = AskExportPath(&window_, folderKey_, source_.fileName(),
-                                 ExportFilters(HasNumbers() && source_.csv), &selectedFilter);
+                                 ExportFilters(HasNumbers() && source_.csv, HasNumbers() && source_.xlsx),
+                                 &selectedFilter);
     if (path.isEmpty()) return {};
     const ExportFormat format = ExportFormatOf(path, selectedFilter);
     return RunAction([&] { Write(path, format); }) ? path : QString();

@@ -23,6 +23,7 @@ struct ChartExportSource {
     // them the CSV and "Копировать" are not offered. Empty: never.
     std::function<bool()> hasNumbers;
     std::function<QByteArray()> csv;
+    std::function<QByteArray()> xlsx;  // the bytes of the chart's Excel workbook
     std::function<QString()> clipboardText;
     PrepareDrawing prepare;
 };

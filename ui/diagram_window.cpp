@@ -11,6 +11,7 @@
 
 #include "output/listing_line.h"
 #include "output/station_table.h"
+#include "output/table_xlsx.h"
 #include "ui/centered_dialog.h"
 #include "ui/chart_printing.h"
 #include "ui/chart_tools.h"
@@ -85,7 +86,7 @@ DiagramWindow::DiagramWindow(const Diagram& diagram, const WingModel& model, QWi
     connect(print, &QPushButton::clicked, this, &DiagramWindow::Button2Click);
 
     QPushButton* save = AddButton(QStringLiteral("Сохранить…"), "Button3", this);
-    save->setToolTip(QStringLiteral("Сохранить эпюру в файл PDF, SVG, PNG или CSV (Ctrl+S)"));
+    save->setToolTip(QStringLiteral("Сохранить эпюру в файл PDF, SVG, PNG, CSV или книгу Excel (Ctrl+S)"));
 
     // The chart takes the extra room; the listing keeps its width and grows
     // in height beside it; the buttons stay under the chart.
@@ -121,16 +122,15 @@ void DiagramWindow::SetUpTools() {
     source.title = [this] { return QString::fromUtf8(diagram_.title1).trimmed(); };
     source.fileName = [symbol] { return QStringLiteral("Эпюра ") + symbol; };
     source.hasNumbers = [this] { return series()->dataCount() > 0; };
-    source.csv = [this] { return QByteArray::fromStdString(StationTableText(';')); };
+    source.csv = [this] { return QByteArray::fromStdString(CsvText(StationRows(), ByteOrderMark::With)); };
+    source.xlsx = [this] {
+        const Table stations = StationRows(), listing = ListingRows();
+        return QByteArray::fromStdString(WorkbookXlsxBytes({{"Таблица", &stations}, {"Распечатка", &listing}}));
+    };
     source.clipboardText = [this] {
-        // The listing of the last build, then all stations as a spreadsheet's rows.
-        const GraphPoints points = PointsOf(*series());
-        QStringList lines;
-        for (const std::string& line : ListingLines(AsDistribution(points.keys), diagram_.label,
-                                                    AsDistribution(points.values)))
-            lines << QString::fromStdString(line);
-        return lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
-               QString::fromStdString(StationTableText('\t'));
+        // The listing of the last build, then all stations, as cells.
+        const Table stations = StationRows(), listing = ListingRows();
+        return QString::fromStdString(TabText({&listing, &stations}));
     };
     tools_ = std::make_unique<ChartTools>(*this, *chart_, QList<ReadoutCurve>{{series(), symbol, unit}},
                                           std::move(source));
@@ -140,10 +140,14 @@ void DiagramWindow::SetUpTools() {
         [this](const QCPRange& keys) { chart_->FitValueAxis(tools_->zoom().IsZoomed() ? &keys : nullptr); });
 }
 
-std::string DiagramWindow::StationTableText(char separator) const {
+Table DiagramWindow::StationRows() const {
     const GraphPoints points = PointsOf(*series());
-    return StationTable(points.keys, shownSpan_,
-                        {{diagram_.symbol, DiagramUnit(diagram_), points.values}}, separator);
+    return StationTable(points.keys.size(), shownSpan_, {{diagram_.symbol, DiagramUnit(diagram_), points.values}});
+}
+
+Table DiagramWindow::ListingRows() const {
+    const GraphPoints points = PointsOf(*series());
+    return ListingTable({diagram_.symbol, DiagramUnit(diagram_), points.values});
 }
 
 void DiagramWindow::showEvent(QShowEvent* event) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "model/diagram_table.h"
+#include "output/table.h"
 #include "ui/diagram_chart.h"
 
 class ChartTools;
@@ -39,7 +40,9 @@ protected:
 private:
     void SetUpTools();
     // All stations of the last build as a table with `separator`.
-    std::string StationTableText(char separator) const;
+    // The stations of the last build, and its eleven-value listing.
+    Table StationRows() const;
+    Table ListingRows() const;
 
     const Diagram& diagram_;
     const WingModel& model_;

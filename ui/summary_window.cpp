@@ -9,6 +9,7 @@
 #include <qcustomplot.h>
 
 #include "output/station_table.h"
+#include "output/table_xlsx.h"
 #include "ui/chart.h"
 #include "ui/chart_style.h"
 #include "ui/chart_tools.h"
@@ -62,7 +63,7 @@ SummaryWindow::SummaryWindow(const WingModel& model, QWidget* parent) : Centered
     row->addStretch(1);
     auto* save = new QPushButton(QStringLiteral("Сохранить…"), this);
     save->setObjectName(QStringLiteral("SaveButton"));
-    save->setToolTip(QStringLiteral("Сохранить сводную эпюру в файл PDF, SVG, PNG или CSV (Ctrl+S)"));
+    save->setToolTip(QStringLiteral("Сохранить сводную эпюру в файл PDF, SVG, PNG, CSV или книгу Excel (Ctrl+S)"));
     save->setAutoDefault(false);
     save->setMinimumWidth(100);
     row->addWidget(save);
@@ -77,8 +78,15 @@ SummaryWindow::SummaryWindow(const WingModel& model, QWidget* parent) : Centered
         return QStringLiteral("Сводные эпюры ") + QString::fromUtf8(TermDiagram(ShownChart().resultant).symbol);
     };
     source.hasNumbers = [this] { return curves_[4]->dataCount() > 0; };
-    source.csv = [this] { return QByteArray::fromStdString(StationTableText(';')); };
-    source.clipboardText = [this] { return QString::fromStdString(StationTableText('\t')); };
+    source.csv = [this] { return QByteArray::fromStdString(CsvText(StationRows(), ByteOrderMark::With)); };
+    source.xlsx = [this] {
+        const Table stations = StationRows();
+        return QByteArray::fromStdString(WorkbookXlsxBytes({{"Таблица", &stations}}));
+    };
+    source.clipboardText = [this] {
+        const Table stations = StationRows();
+        return QString::fromStdString(TabText({&stations}));
+    };
     QList<ReadoutCurve> readout;
     for (QCPGraph* curve : curves_) readout << ReadoutCurve{curve, {}, {}};
     tools_ = std::make_unique<ChartTools>(*this, *chart_, readout, std::move(source));
@@ -152,12 +160,12 @@ void SummaryWindow::Show(int which) {
     chart_->replot();
 }
 
-std::string SummaryWindow::StationTableText(char separator) const {
+Table SummaryWindow::StationRows() const {
     const std::vector<const SummaryTerm*> terms = Terms(ShownChart());
     std::vector<GraphPoints> points;
     for (QCPGraph* curve : curves_) points.push_back(PointsOf(*curve));
     std::vector<StationColumn> columns;
     for (std::size_t i = 0; i < terms.size(); ++i)
         columns.push_back({TermSymbol(*terms[i]), DiagramUnit(TermDiagram(*terms[i])), points[i].values});
-    return StationTable(points.back().keys, shownSpan_, columns, separator);
+    return StationTable(points.back().keys.size(), shownSpan_, columns);
 }

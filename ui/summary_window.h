@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "model/summary_diagrams.h"
+#include "output/table.h"
 #include "ui/centered_dialog.h"
 
 class ChartTools;
@@ -40,7 +41,7 @@ protected:
 
 private:
     void SetUpChart();
-    std::string StationTableText(char separator) const;
+    Table StationRows() const;
     const SummaryChart& ShownChart() const { return SummaryCharts[static_cast<std::size_t>(shown_)]; }
     static std::vector<const SummaryTerm*> Terms(const SummaryChart& chart);
 

@@ -1,7 +1,7 @@
 // The companion command-line program on the example data file: its CSV
 // matches an in-process computation exactly, several data files and standard
-// input, the output file of -o, the envelope CSV of several files, and its
-// failures, which go to standard error as the error box's two lines with
+// input, the output file of -o (with the byte-order mark), the envelope CSV
+// of several files and of a saved case list, and its failures, which go to standard error as the error box's two lines with
 // status 1 and nothing written.
 
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <algorithm>
 #include <filesystem>
@@ -20,12 +21,17 @@
 #include <string>
 #include <vector>
 
+#include "cases/case_list_file.h"
+#include "cases/case_names.h"
 #include "cases/envelope.h"
+#include "cases/envelope_table.h"
 #include "cases/load_case.h"
 #include "compute/stages.h"
 #include "input/data_file.h"
 #include "output/data_file_write.h"
 #include "model/diagram_table.h"
+#include "output/station_table.h"
+#include "output/table.h"
 
 namespace {
 
@@ -76,7 +82,25 @@ std::vector<std::string> Split(const std::string& text, char sep) {
     return parts;
 }
 
+// The records of a CSV text (CR LF after each); none holds a line end.
+std::vector<std::string> Records(const std::string& text) {
+    std::vector<std::string> records;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        records.push_back(text.substr(start, end - start));
+    EXPECT_EQ(start, text.size()) << "text after the last CR LF";
+    return records;
+}
+
+double Number(const std::string& text) {
+    double value = std::nan("");
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_EQ(result.ptr, text.data() + text.size()) << text;
+    return value;
+}
+
 const std::string ExampleFile = WINGLOADS_EXAMPLES "/default-wing.txt";
+const std::string ByteOrderMarkText = "\xEF\xBB\xBF";
 
 }  // namespace
 
@@ -84,9 +108,12 @@ TEST(Cli, CsvOfTheDefaultsMatchesTheComputationExactly) {
     const CliRun run = RunCli({ExampleFile});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    const auto lines = Split(run.out, '\n');
+    const auto lines = Records(run.out);
     ASSERT_EQ(lines.size(), 1002u);
-    EXPECT_EQ(lines[0], "k,Z,PA,QA,MA,PK,QK,MK,PB,QB,MB,QG,MG,Q,M,MA1,MK1,PK1,PA1,MB1,PK2,PA2");
+    EXPECT_EQ(lines[0],
+              "k,Z,\"Z, м\",\"PA, Т/м\",\"QA, Т\",\"MA, Т*м\",\"PK, Т/м\",\"QK, Т\",\"MK, Т*м\",\"PB, Т/м\","
+              "\"QB, Т\",\"MB, Т*м\",\"QG, Т\",\"MG, Т*м\",\"Q, Т\",\"M, Т*м\",\"MA1, Т*м\",\"MK1, Т*м\","
+              "\"PK1, Т*м\",\"PA1, Т*м\",\"MB1, Т*м\",\"PK2, Т*м\",\"PA2, Т*м\"");
 
     auto model = std::make_unique<WingModel>();
     LoadDataFile(*model, ExampleFile);
@@ -95,23 +122,24 @@ TEST(Cli, CsvOfTheDefaultsMatchesTheComputationExactly) {
     RunComputation(*model);
     for (int k = 0; k < StationCount; ++k) {
         const auto cells = Split(lines[k + 1], ',');
-        ASSERT_EQ(cells.size(), 22u) << k;
+        ASSERT_EQ(cells.size(), 23u) << k;
         ASSERT_EQ(cells[0], std::to_string(k));
-        for (int c = 1; c < 22; ++c) {
-            double value = 0;
-            std::from_chars(cells[c].data(), cells[c].data() + cells[c].size(), value);
-            const double expected = c == 1 ? model->StationZ[k] : Diagrams[c - 2].values(*model)[k];
-            ASSERT_EQ(value, expected) << "station " << k << " column " << c;
+        ASSERT_EQ(cells[1], StationFraction(k));
+        ASSERT_EQ(Number(cells[2]), static_cast<double>(static_cast<long double>(k) * model->Span / 2000)) << k;
+        for (int c = 3; c < 23; ++c) {
+            const double expected = Diagrams[c - 3].values(*model)[k];
+            ASSERT_EQ(Number(cells[c]), expected) << "station " << k << " column " << c;
+            ASSERT_EQ(cells[c], TableNumber(expected)) << "station " << k << " column " << c;
         }
     }
     // Station 0 of the tank, component and axis-moment columns: the worked values.
     const auto root = Split(lines[1], ',');
-    EXPECT_NEAR(std::stod(root[9]), 35.47609, 5e-6);    // QB
-    EXPECT_NEAR(std::stod(root[10]), 229.72605, 5e-6);  // MB
-    EXPECT_NEAR(std::stod(root[11]), 4.005, 1e-12);     // QG
-    EXPECT_NEAR(std::stod(root[12]), 18.523125, 1e-9);  // MG
-    EXPECT_NEAR(std::stod(root[17]), 113.02838, 5e-6);  // PK1
-    EXPECT_NEAR(std::stod(root[18]), -3.5244, 1e-9);    // PA1
+    EXPECT_NEAR(std::stod(root[10]), 35.47609, 5e-6);    // QB
+    EXPECT_NEAR(std::stod(root[11]), 229.72605, 5e-6);  // MB
+    EXPECT_EQ(root[12], "4.005");                        // QG
+    EXPECT_EQ(root[13], "18.523125");                    // MG
+    EXPECT_NEAR(std::stod(root[18]), 113.02838, 5e-6);  // PK1
+    EXPECT_EQ(root[19], "-3.5244");                      // PA1
 }
 
 TEST(Cli, ListingPrintsTwentyListingsUnderTheirSymbolsAndTheLiftBalance) {
@@ -215,11 +243,11 @@ TEST(Cli, SeveralDataFilesGiveOneCsvWithACaseColumn) {
 
     const CliRun both = RunCli({ExampleFile, "-", heavier.string()}, ReadAll(ExampleFile));
     ASSERT_EQ(both.status, 0) << both.err;
-    const auto lines = Split(both.out, '\n');
+    const auto lines = Records(both.out);
     ASSERT_EQ(lines.size(), 1u + 3u * 1001u);
-    EXPECT_EQ(lines[0], "case," + Split(one.out, '\n')[0]);
-    const auto oneLines = Split(one.out, '\n');
-    const auto otherLines = Split(other.out, '\n');
+    const auto oneLines = Records(one.out);
+    const auto otherLines = Records(other.out);
+    EXPECT_EQ(lines[0], "case," + oneLines[0]);
     const std::string quoted = "\"" + heavier.string() + "\"";
     for (int k = 0; k < 1001; ++k) {
         ASSERT_EQ(lines[1 + k], ExampleFile + "," + oneLines[1 + k]);
@@ -247,8 +275,10 @@ TEST(Cli, OutputFileIsWrittenWholeOrNotAtAll) {
         const CliRun run = RunCli(args);
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(ReadAll(out), RunCli({ExampleFile}).out);
+        // A file for a spreadsheet: the mark first; standard output has none.
+        EXPECT_EQ(ReadAll(out), ByteOrderMarkText + RunCli({ExampleFile}).out);
     }
+    ASSERT_EQ(RunCli({"-o", "-", ExampleFile}).out.substr(0, 3), "k,Z");
 
     std::ofstream(out, std::ios::binary) << "previous";
     const CliRun failed = RunCli({"-o", out.string(), (dir / "missing.txt").string()});
@@ -267,18 +297,37 @@ TEST(Cli, OutputFileIsWrittenWholeOrNotAtAll) {
     std::filesystem::remove_all(dir);
 }
 
-// Every distribution of the default wing, byte for byte, as the command-line
+// Every distribution of the default wing, bit for bit, as the command-line
 // program writes it. Any change of operation order or of rounding anywhere in
-// the computation shows here. When a change of results is intended, write the
-// fixture anew with
+// the computation shows here. The fixture may hold the program's first CSV
+// form ("k,Z,PA,…", 17 significant digits, Z as accumulated, LF) or today's
+// (units, Z in metres, CR LF): the test reads the doubles of either. When a
+// change of results is intended, write the fixture anew with
 //   build/wingloads-cli examples/default-wing.txt > tests/fixtures/default-wing-distributions.csv
 // and say in the commit which results changed and why.
-TEST(CliGolden, DefaultWingDistributionsAreByteForByteTheFixture) {
+TEST(CliGolden, DefaultWingDistributionsAreBitForBitTheFixture) {
     const CliRun run = RunCli({std::string(WINGLOADS_EXAMPLES) + "/default-wing.txt"});
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::string golden = ReadAll(std::string(WINGLOADS_FIXTURES) + "/default-wing-distributions.csv");
+    std::string golden = ReadAll(std::string(WINGLOADS_FIXTURES) + "/default-wing-distributions.csv");
     ASSERT_FALSE(golden.empty());
-    EXPECT_TRUE(run.out == golden) << "the CSV differs from tests/fixtures/default-wing-distributions.csv";
+    std::erase(golden, '\r');
+    const auto goldenLines = Split(golden, '\n');
+    const auto lines = Records(run.out);
+    ASSERT_EQ(lines.size(), goldenLines.size());
+    ASSERT_EQ(lines.size(), StationCount + 1u);
+    // The fixture's first distribution column: after k, Z and, in today's form, Z in metres.
+    const std::size_t first = goldenLines[0].starts_with("k,Z,PA,") ? 2 : 3;
+    for (int k = 0; k < StationCount; ++k) {
+        const auto expected = Split(goldenLines[k + 1], ',');
+        const auto cells = Split(lines[k + 1], ',');
+        ASSERT_EQ(expected.size(), first + DiagramCount) << k;
+        ASSERT_EQ(cells.size(), 3u + DiagramCount) << k;
+        ASSERT_EQ(cells[0], expected[0]);
+        ASSERT_NEAR(Number(expected[1]), Number(cells[1]), 1e-12) << "station " << k;
+        for (int d = 0; d < DiagramCount; ++d)
+            ASSERT_EQ(Number(cells[3 + d]), Number(expected[first + d]))
+                << "station " << k << " " << Diagrams[d].symbol << ": the results differ from the fixture";
+    }
 }
 
 // --help and --version answer on standard output with status 0 and compute
@@ -332,8 +381,9 @@ std::vector<std::string> CsvFields(const std::string& line) {
 }  // namespace
 
 // The envelope of two cases, one of them in a file whose name has a comma:
-// every maximum, minimum and governing case read back equals the envelope
-// formed in process from the same files.
+// every maximum, minimum and governing case number read back equals the
+// envelope formed in process from the same files, and the key after the
+// stations names each case once, after its file as the window names it.
 TEST(CliEnvelope, CsvReadsBackAsTheEnvelopeOfTheFiles) {
     const auto dir = std::filesystem::temp_directory_path() / ("wingloads-cli-env-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
@@ -347,12 +397,12 @@ TEST(CliEnvelope, CsvReadsBackAsTheEnvelopeOfTheFiles) {
     const CliRun run = RunCli({"--envelope", paths[0], paths[1]});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    const auto lines = Split(run.out, '\n');
-    ASSERT_EQ(lines.size(), 1002u);
+    const auto lines = Records(run.out);
+    ASSERT_EQ(lines.size(), 1u + 1001u + 1u + 1u + 2u);
     EXPECT_EQ(lines[0],
-              "k,Z,Q max,Q max case,Q min,Q min case,M max,M max case,M min,M min case,"
-              "MB1 max,MB1 max case,MB1 min,MB1 min case,PK2 max,PK2 max case,PK2 min,PK2 min case,"
-              "PA2 max,PA2 max case,PA2 min,PA2 min case");
+              "k,Z,\"Q max, Т\",Q max case,\"Q min, Т\",Q min case,\"M max, Т*м\",M max case,\"M min, Т*м\","
+              "M min case,\"MB1 max, Т*м\",MB1 max case,\"MB1 min, Т*м\",MB1 min case,\"PK2 max, Т*м\",PK2 max case,"
+              "\"PK2 min, Т*м\",PK2 min case,\"PA2 max, Т*м\",PA2 max case,\"PA2 min, Т*м\",PA2 min case");
 
     const std::vector<LoadCase> cases = LoadAndComputeCases(paths);
     const auto envelope = std::make_unique<Envelope>(FormEnvelope(cases));
@@ -361,15 +411,14 @@ TEST(CliEnvelope, CsvReadsBackAsTheEnvelopeOfTheFiles) {
         const auto cells = CsvFields(lines[k + 1]);
         ASSERT_EQ(cells.size(), 22u) << lines[k + 1];
         ASSERT_EQ(cells[0], std::to_string(k));
-        ASSERT_EQ(std::stod(cells[1]), envelope->stationZ[k]);
+        ASSERT_EQ(cells[1], StationFraction(k));
         for (int q = 0; q < EnvelopeQuantityCount; ++q) {
             const QuantityEnvelope& e = envelope->quantity[q];
             int c = 2 + 4 * q;
             for (const EnvelopeBound* bound : {&e.max, &e.min}) {
-                double value = 0;
-                std::from_chars(cells[c].data(), cells[c].data() + cells[c].size(), value);
-                ASSERT_EQ(value, bound->value[k]) << "station " << k << " column " << c;
-                ASSERT_EQ(cells[c + 1], paths[bound->governing[k]]) << "station " << k << " column " << c + 1;
+                ASSERT_EQ(Number(cells[c]), bound->value[k]) << "station " << k << " column " << c;
+                ASSERT_EQ(cells[c + 1], std::to_string(bound->governing[k] + 1))
+                    << "station " << k << " column " << c + 1;
                 governingSeen.insert(bound->governing[k]);
                 c += 2;
             }
@@ -377,26 +426,93 @@ TEST(CliEnvelope, CsvReadsBackAsTheEnvelopeOfTheFiles) {
     }
     EXPECT_EQ(governingSeen, (std::set<int>{0, 1}));
     // The positive case holds the maximum of Q at the root, the negative one its minimum.
-    EXPECT_EQ(CsvFields(lines[1])[3], ExampleFile);
-    EXPECT_EQ(CsvFields(lines[1])[5], negative);
+    EXPECT_EQ(CsvFields(lines[1])[3], "1");
+    EXPECT_EQ(CsvFields(lines[1])[5], "2");
+    // The key: an empty record, then each case's number and name once.
+    EXPECT_EQ(lines[1002], std::string(21, ','));
+    EXPECT_EQ(lines[1003], "case,name" + std::string(20, ','));
+    EXPECT_EQ(lines[1004], "1,default-wing" + std::string(20, ','));
+    EXPECT_EQ(lines[1005], "2,\"n -1, landing\"" + std::string(20, ','));
 
-    // -o writes the same envelope to a file.
+    // -o writes the same envelope to a file, after the byte-order mark.
     const auto out = dir / "envelope.csv";
     const CliRun toFile = RunCli({"--envelope", "-o", out.string(), paths[0], paths[1]});
     ASSERT_EQ(toFile.status, 0) << toFile.err;
     EXPECT_EQ(toFile.out, "");
-    EXPECT_EQ(ReadAll(out), run.out);
+    EXPECT_EQ(ReadAll(out), ByteOrderMarkText + run.out);
     std::filesystem::remove_all(dir);
 }
 
-TEST(CliEnvelope, AFailingCaseGivesItsTwoLinesAndStatusOne) {
+// A list as the load-cases window saves it (paths relative to the list, a
+// tab and the name where it differs from the file's): the command line reads
+// it, alone or beside data files, names the cases as the window does when it
+// opens the list, and writes the very CSV the window writes.
+TEST(CliEnvelope, ReadsTheCaseListTheWindowSaves) {
+    const auto dir = std::filesystem::temp_directory_path() / ("wingloads-cli-list-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir / "lists");
+    std::vector<LoadCase> cases;
+    cases.push_back(LoadCaseFromFile(ExampleFile, "взлёт, полный"));
+    cases.push_back(DeriveVariant(cases[0], -1.0, false));
+    cases.push_back(LoadCaseFromFile(ExampleFile));
+    const std::string list = (dir / "lists" / "случаи.txt").string();
+    SaveCaseList(list, cases);
+    ASSERT_NE(ReadAll(list).find('\t'), std::string::npos);
+
+    // What the window holds after opening the list, then adding the example file.
+    std::vector<LoadCase> opened = OpenCaseList(list);
+    opened.push_back(LoadCaseFromFile(ExampleFile));
+    ComputeLoadCase(opened.back());
+    std::vector<std::string> names;
+    for (const LoadCase& c : opened) names.push_back(c.name);
+    names = UniqueCaseNames(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"взлёт, полный", "взлёт, полный, n = \u22121", "default-wing",
+                                               "default-wing (2)"}));
+    const auto envelope = std::make_unique<Envelope>(FormEnvelope(opened));
+
+    const struct {
+        std::vector<std::string> args;
+        std::size_t cases;
+    } runs[] = {{{"--envelope", list}, 3}, {{"--envelope", list, ExampleFile}, 4}};
+    for (const auto& r : runs) {
+        const CliRun run = RunCli(r.args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        if (r.cases == 4) {
+            EXPECT_EQ(run.out, EnvelopeCsv(*envelope, names, ByteOrderMark::Without));
+        } else {
+            const std::vector<LoadCase> three = OpenCaseList(list);
+            const auto e = std::make_unique<Envelope>(FormEnvelope(three));
+            EXPECT_EQ(run.out, EnvelopeCsv(*e, {names.begin(), names.begin() + 3}, ByteOrderMark::Without));
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+
+TEST(CliEnvelope, AFailingCaseNamesTheCaseAndItsFile) {
+    const auto dir = std::filesystem::temp_directory_path() / ("wingloads-cli-envfail-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
     const std::string missing = "/nonexistent/wing.txt";
+    // A list whose second case has lost its file, and one whose case fails to compute.
+    const std::string gone = (dir / "gone.txt").string();
+    std::ofstream(dir / "list.txt", std::ios::binary) << ExampleFile << "\tкрыло\ngone.txt\tпропавшее\n";
+    std::string text = ReadAll(ExampleFile);
+    text.replace(text.find(" 3.70000000000000E+0001"), 23, " 0.00000000000000E+0000");  // span 0
+    std::ofstream(dir / "zero.txt", std::ios::binary) << text;
+    std::ofstream(dir / "zero-list.txt", std::ios::binary) << "zero.txt\tбез размаха\n";
+    const std::string zero = (dir / "zero.txt").string();
     const struct {
         std::vector<std::string> args;
         std::string err;
     } cases[] = {
-        {{"--envelope", ExampleFile, missing}, "File not found\nФайл «" + missing + "» не найден\n"},
-        {{"--envelope"}, "--envelope needs at least one data file\n"},
+        {{"--envelope", ExampleFile, missing},
+         "File not found\nФайл «" + missing + "» не найден\nСлучай «wing», файл «" + missing + "»\n"},
+        {{"--envelope", (dir / "list.txt").string()},
+         "File not found\nФайл «" + gone + "» не найден\nСлучай «пропавшее», файл «" + gone + "»\n"},
+        {{"--envelope", (dir / "zero-list.txt").string()},
+         "Floating point division by zero\nРазмах крыла равен 0\nСлучай «без размаха», файл «" + zero + "»\n"},
+        {{"--envelope", (dir / "absent-list.txt").string()},
+         "File not found\nФайл «" + (dir / "absent-list.txt").string() + "» не найден\nСлучай «absent-list», файл «" +
+             (dir / "absent-list.txt").string() + "»\n"},
+        {{"--envelope"}, "--envelope needs at least one data file or case list\n"},
         {{"--envelope", "--listing", ExampleFile}, "--envelope and --listing cannot be combined\n"},
         {{"--envelope", ExampleFile, "-"},
          "--envelope reads its load cases from files, not from standard input\n"},
@@ -407,6 +523,7 @@ TEST(CliEnvelope, AFailingCaseGivesItsTwoLinesAndStatusOne) {
         EXPECT_EQ(run.err, c.err);
         EXPECT_EQ(run.out, "");
     }
+    std::filesystem::remove_all(dir);
 }
 
 // An output that is one of the data files, by any of its names, is refused
@@ -456,7 +573,8 @@ TEST(Cli, FileNamesThatAreNotUtf8AreKeptAsBytes) {
     fs::copy_file(ExampleFile, data, fs::copy_options::overwrite_existing);
     const CliRun run = RunCli({"-o", out.string(), data.string()});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(ReadAll(out), RunCli({ExampleFile}).out);
+    // A file begins with the byte-order mark that standard output leaves out.
+    EXPECT_EQ(ReadAll(out), "\xEF\xBB\xBF" + RunCli({ExampleFile}).out);
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
     std::sort(names.begin(), names.end());

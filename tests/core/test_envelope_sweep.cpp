@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "cases/envelope_csv.h"
+#include "cases/envelope_table.h"
 #include "cases/envelope_sweep.h"
 #include "cases/load_case.h"
 #include "input/default_inputs.h"

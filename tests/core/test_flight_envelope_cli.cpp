@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "cases/envelope.h"
-#include "cases/envelope_csv.h"
+#include "cases/envelope_table.h"
 #include "cases/flight_cases.h"
 #include "cases/flight_parameters_text.h"
 #include "input/data_file.h"
@@ -132,10 +132,16 @@ TEST_F(FlightEnvelopeCli, EnvelopeOfTheCasesFollowsUnderTheirNames) {
     ASSERT_EQ(both.status, 0) << both.err;
     ASSERT_EQ(both.out.substr(0, cases.out.size() + 1), cases.out + "\n");
     const auto envelope = Lines(both.out.substr(cases.out.size() + 1));
-    ASSERT_EQ(envelope.size(), 1u + StationCount);
+    // The stations, a record of empty fields, then the key of the cases:
+    // "case,name" and one row per generated case, under its name.
+    ASSERT_GT(envelope.size(), 1u + StationCount + 2u);
     EXPECT_EQ(envelope[0].substr(0, 4), "k,Z,");
-    // The root row names a generated case as the governing one.
-    EXPECT_NE(envelope[1].find("взлётная масса"), std::string::npos) << envelope[1];
+    // Every record has the stations' number of fields (RFC 4180), CR LF ends.
+    EXPECT_EQ(envelope[2 + StationCount].substr(0, 10), "case,name,");
+    const std::size_t keyRows = envelope.size() - (3 + StationCount);
+    const auto generated = Lines(cases.out).size() - 1;
+    EXPECT_EQ(keyRows, generated);
+    EXPECT_NE(envelope[3 + StationCount].find("взлётная масса"), std::string::npos) << envelope[3 + StationCount];
 }
 
 TEST_F(FlightEnvelopeCli, RefusalsGoToStandardErrorWithStatusOne) {

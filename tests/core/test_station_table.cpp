@@ -1,5 +1,6 @@
 // The table of stations that the diagram windows export and copy: units taken
-// from the titles, the header, numbers that read back bit for bit, and the
+// from the titles, the header, numbers that read back bit for bit, Z as
+// exact thousandths, and the
 // summary charts' signs, which must add the contributions up to the
 // resultant exactly as the computation does.
 
@@ -61,45 +62,48 @@ TEST(StationTable, EveryDiagramHasTheUnitOfItsQuantity) {
     }
 }
 
-// Header, one row per station, a point as decimal separator, and every
-// number reading back to the very double of the model.
+// Header, one row per station, a point as decimal separator, Z as the
+// station's exact thousandths, and every value reading back to the very
+// double of the model.
 TEST(StationTable, RowsReadBackBitForBit) {
     const auto m = ComputedDefaults();
     const Diagram& d = *FindDiagram("TForm3");
-    const std::string text =
-        StationTable(m->StationZ, m->Span, {{d.symbol, DiagramUnit(d), m->AeroShear}}, ';');
-    const std::vector<std::string> lines = Split(text, '\n');
-    ASSERT_EQ(lines.size(), StationCount + 2u);  // header, 1001 rows, nothing after the last newline
-    EXPECT_EQ(lines.front(), "k;Z;Z, м;QA, Т");
+    const std::string text = CsvText(
+        StationTable(StationCount, m->Span, {{d.symbol, DiagramUnit(d), m->AeroShear}}), ByteOrderMark::Without);
+    std::vector<std::string> lines = Split(text, '\n');
+    ASSERT_EQ(lines.size(), StationCount + 2u);  // header, 1001 rows, nothing after the last line end
     EXPECT_TRUE(lines.back().empty());
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+        ASSERT_TRUE(EndsWith(lines[i], "\r")) << i;
+        lines[i].pop_back();
+    }
+    EXPECT_EQ(lines.front(), "k,Z,\"Z, м\",\"QA, Т\"");
 
     for (int k = 0; k < StationCount; ++k) {
-        const std::vector<std::string> cells = Split(lines[k + 1], ';');
+        const std::vector<std::string> cells = Split(lines[k + 1], ',');
         ASSERT_EQ(cells.size(), 4u) << lines[k + 1];
         EXPECT_EQ(cells[0], std::to_string(k));
-        EXPECT_EQ(cells[1].find(','), std::string::npos);
-        EXPECT_EQ(Parse(cells[1]), m->StationZ[k]);
-        EXPECT_EQ(Parse(cells[2]), static_cast<double>(static_cast<long double>(m->StationZ[k]) * 37 / 2));
+        EXPECT_EQ(Parse(cells[1]), k / 1000.0);
+        EXPECT_EQ(Parse(cells[2]), static_cast<double>(static_cast<long double>(k) * 37 / 2000));
         EXPECT_EQ(Parse(cells[3]), m->AeroShear[k]);
     }
     // The station of the read-out's example: 0.437 of the half span of 37 m.
-    EXPECT_EQ(Split(lines[438], ';')[2].substr(0, 4), "8.08");
+    EXPECT_EQ(Split(lines[438], ',')[2], "8.0845");
 }
 
-// Several columns, the clipboard's tab, and numbers that need all 17 digits
-// or an exponent.
+// Several columns on the clipboard, numbers that need all 17 digits or an
+// exponent, and a column shorter than the stations.
 TEST(StationTable, ColumnsSeparatorsAndNumbers) {
-    const std::vector<double> z = {0, 0.001};
     const std::vector<double> a = {0.1, -1e-300};
     const std::vector<double> b = {1.0 / 3, 250};
-    const std::string text = StationTable(z, 2, {{"QA", "Т", a}, {"-QK", "Т", b}}, '\t');
-    EXPECT_EQ(text,
+    const Table table = StationTable(2, 2, {{"QA", "Т", a}, {"-QK", "Т", b}});
+    EXPECT_EQ(TabText({&table}),
               "k\tZ\tZ, м\tQA, Т\t-QK, Т\n"
-              "0\t0\t0\t0.10000000000000001\t0.33333333333333331\n"
+              "0\t0\t0\t0.1\t0.3333333333333333\n"
               "1\t0.001\t0.001\t-1e-300\t250\n");
     // A column without values for a station leaves its cell empty.
-    EXPECT_EQ(StationTable(z, 2, {{"Q", "", std::span<const double>(a).first(1)}}, ';'),
-              "k;Z;Z, м;Q\n0;0;0;0.10000000000000001\n1;0.001;0.001;\n");
+    EXPECT_EQ(CsvText(StationTable(2, 2, {{"Q", "", std::span<const double>(a).first(1)}}), ByteOrderMark::Without),
+              "k,Z,\"Z, м\",Q\r\n0,0,0,0.1\r\n1,0.001,0.001,\r\n");
 }
 
 // Drawn with their signs, the four contributions add up, in the resultant's

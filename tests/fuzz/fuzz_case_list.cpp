@@ -17,7 +17,7 @@
 
 #include "cases/case_list_file.h"
 #include "cases/case_names.h"
-#include "cases/envelope_csv.h"
+#include "cases/envelope_table.h"
 #include "cases/envelope_sweep.h"
 #include "input/default_inputs.h"
 #include "model/failure.h"

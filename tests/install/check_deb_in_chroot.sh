@@ -65,7 +65,7 @@ for program in wingloads wingloads-cli; do
   in_root ldd "/usr/bin/$program" | grep 'not found' && fail "$program: libraries not found"
 done
 header=$(in_root sh -c 'cd /tmp && wingloads-cli /usr/share/doc/wing-loads/examples/default-wing.txt' | head -1)
-[ "$header" = "k,Z,PA,QA,MA,PK,QK,MK,PB,QB,MB,QG,MG,Q,M,MA1,MK1,PK1,PA1,MB1,PK2,PA2" ] \
+[ "${header%$'\r'}" = 'k,Z,"Z, м","PA, Т/м","QA, Т","MA, Т*м","PK, Т/м","QK, Т","MK, Т*м","PB, Т/м","QB, Т","MB, Т*м","QG, Т","MG, Т*м","Q, Т","M, Т*м","MA1, Т*м","MK1, Т*м","PK1, Т*м","PA1, Т*м","MB1, Т*м","PK2, Т*м","PA2, Т*м"' ] \
   || fail "wingloads-cli on the installed example: header '$header'"
 # Started without a display server, the desktop program must still be
 # running after five seconds: the timeout's status 124 is success here.

@@ -65,8 +65,11 @@ out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/winglo
 [ "$out" = "wingloads $version" ] || fail "wingloads --version printed '$out'"
 "$root/usr/bin/wingloads-cli" "$share/doc/wing-loads/examples/default-wing.txt" >"$work/loads.csv" \
   || fail "installed wingloads-cli on the installed example: exit status $?"
-cmp -s "$work/loads.csv" "$source/tests/fixtures/default-wing-distributions.csv" \
-  || fail "installed wingloads-cli: CSV of the example differs from tests/fixtures/default-wing-distributions.csv"
+# The build's own program is checked against tests/fixtures by CliGolden.
+"$build/wingloads-cli" "$source/examples/default-wing.txt" >"$work/built.csv" \
+  || fail "built wingloads-cli on the example: exit status $?"
+cmp -s "$work/loads.csv" "$work/built.csv" \
+  || fail "installed wingloads-cli: CSV of the example differs from the build's"
 
 [ "$failures" -eq 0 ] && echo "installed tree: $(wc -l <"$work/expected") files checked"
 exit $((failures > 0))

@@ -21,7 +21,7 @@
 #include <qcustomplot.h>
 
 #include "cases/envelope.h"
-#include "cases/envelope_csv.h"
+#include "cases/envelope_table.h"
 #include "cases/load_case.h"
 #include "compute/stages.h"
 #include "input/data_file.h"
@@ -197,7 +197,7 @@ void TestCasesWindow::addedCasesShowTheEnvelopeOfTheCore() {
     QVERIFY(governing.size() >= 3);  // more than one case governs somewhere
     std::vector<std::string> caseNames;
     for (const QString& name : names) caseNames.push_back(name.toStdString());
-    QCOMPARE(window_->EnvelopeCsvBytes(), QByteArray::fromStdString(EnvelopeCsv(*envelope, caseNames)));
+    QCOMPARE(window_->EnvelopeCsvBytes(), QByteArray::fromStdString(EnvelopeCsv(*envelope, caseNames, ByteOrderMark::With)));
 }
 
 void TestCasesWindow::failingCasesAreMarkedAndLeftOut() {

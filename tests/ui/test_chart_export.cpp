@@ -24,6 +24,7 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <memory>
+#include <regex>
 #include <qcustomplot.h>
 
 #include "compute/stages.h"
@@ -32,6 +33,7 @@
 #include "model/failure.h"
 #include "modal_script.h"
 #include "pdf_tools.h"
+#include "tests/core/zip_entry.h"
 #include "ui/chart_tools.h"
 #include "ui/diagram_window.h"
 #include "ui/error_box.h"
@@ -47,28 +49,33 @@ QByteArray ReadAll(const QString& path) {
 }
 
 // The rows of a station table: header first, then the cells of each row.
-QList<QStringList> TableRows(const QString& text, QChar separator) {
+// The rows of a table whose records end in `end`; the header's first, as it is.
+QList<QStringList> TableRows(const QString& text, QChar separator, const QString& end, QString* header) {
+    QStringList lines = text.split(end);
+    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+    *header = lines.isEmpty() ? QString() : lines.takeFirst();
     QList<QStringList> rows;
-    for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts)) rows << line.split(separator);
+    for (const QString& line : lines) rows << line.split(separator);
     return rows;
 }
 
-// Checks a station table against the model's StationZ and distribution,
-// every number read back to the very same double.
-void CheckStationTable(const QString& text, QChar separator, const WingModel& model, const Diagram& diagram,
-                       const QString& header) {
-    const QList<QStringList> rows = TableRows(text, separator);
-    QCOMPARE(rows.size(), StationCount + 1);
-    QCOMPARE(rows.front().join(separator), header);
+// Checks a station table against the model's distribution: Z as the
+// station's thousandths, every value read back to the very same double.
+void CheckStationTable(const QString& text, QChar separator, const QString& end, const WingModel& model,
+                       const Diagram& diagram, const QString& header) {
+    QString headerFound;
+    const QList<QStringList> rows = TableRows(text, separator, end, &headerFound);
+    QCOMPARE(rows.size(), StationCount);
+    QCOMPARE(headerFound, header);
     const Distribution& values = diagram.values(model);
     for (int k = 0; k < StationCount; ++k) {
-        const QStringList& cells = rows[k + 1];
+        const QStringList& cells = rows[k];
         QCOMPARE(cells.size(), 4);
         QCOMPARE(cells[0].toInt(), k);
         bool ok = false;
-        QCOMPARE(cells[1].toDouble(&ok), model.StationZ[k]);
+        QCOMPARE(cells[1], QString::number(k / 1000.0, 'g', 4));
+        QCOMPARE(cells[2].toDouble(&ok), static_cast<double>(static_cast<long double>(k) * model.Span / 2000));
         QVERIFY(ok);
-        QVERIFY(qAbs(cells[2].toDouble() - model.StationZ[k] * model.Span / 2) < 1e-12);
         QCOMPARE(cells[3].toDouble(&ok), values[k]);
         QVERIFY(ok);
     }
@@ -232,12 +239,34 @@ private slots:
         model.ComponentMoment[0].fill(7.0);
         const QString csv = Path(QStringLiteral("MG.csv"));
         window.tools().exporter().Write(csv, ExportFormat::Csv);
-        CheckStationTable(QString::fromUtf8(ReadAll(csv)), u';', built, *FindDiagram("TForm14"),
-                          QStringLiteral("k;Z;Z, м;MG, Т*м"));
+        const QByteArray bytes = ReadAll(csv);
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));  // UTF-8's byte-order mark
+        CheckStationTable(QString::fromUtf8(bytes.mid(3)), u',', QStringLiteral("\r\n"), built,
+                          *FindDiagram("TForm14"), QStringLiteral("k,Z,\"Z, м\",\"MG, Т*м\""));
     }
 
-    // "Копировать": the eleven listing lines, an empty line, then the table
-    // with tabs; nothing before the first build.
+    // The workbook: the stations' numbers as number cells on "Таблица", the
+    // listing on "Распечатка"; offered in the save dialog beside the CSV.
+    void xlsx() {
+        if (!UnzipAvailable()) QSKIP("unzip is not installed");
+        DiagramWindow window(*FindDiagram("TForm14"), *model_);
+        window.Button1Click();
+        const QString path = Path(QStringLiteral("MG.xlsx"));
+        window.tools().exporter().Write(path, ExportFormat::Xlsx);
+        const std::string file = path.toStdString();
+        QVERIFY(ZipEntry(file, "xl/workbook.xml").find("name=\"Распечатка\"") != std::string::npos);
+        const std::string stations = ZipEntry(file, "xl/worksheets/sheet1.xml");
+        // Station 437: Z as a number, and MG as the model's value.
+        QVERIFY(std::regex_search(stations, std::regex(R"re(<c r="B439"[^>]*><v>0.437</v>)re")));
+        QVERIFY(std::regex_search(stations, std::regex(R"re(<c r="D439"[^>]*><v>-?[0-9.E+-]+</v>)re")));
+        QVERIFY(!std::regex_search(stations, std::regex(R"re(<c r="[A-D]439"[^>]*t="s")re")));
+        QVERIFY(ZipEntry(file, "xl/sharedStrings.xml").find("MG, Т*м") != std::string::npos);
+        QCOMPARE(ZipEntry(file, "xl/worksheets/sheet2.xml").empty(), false);
+    }
+
+    // "Копировать": the listing's eleven stations as cells under their
+    // header, an empty line, then the table with tabs; nothing before the
+    // first build.
     void clipboard() {
         DiagramWindow window(*FindDiagram("TForm10"), *model_);
         QApplication::clipboard()->setText(QStringLiteral("before"));
@@ -248,9 +277,15 @@ private slots:
         QVERIFY(window.tools().exporter().Copy());
         const QString text = QApplication::clipboard()->text();
         const QStringList lines = text.split(u'\n');
-        QCOMPARE(lines.mid(0, 11), window.listing()->toPlainText().split(u'\n'));
-        QCOMPARE(lines[11], QString());
-        CheckStationTable(lines.mid(12).join(u'\n'), u'\t', *model_, *FindDiagram("TForm10"),
+        QCOMPARE(lines[0], QStringLiteral("Z\tQB, Т"));
+        for (int i = 0; i < 11; ++i) {
+            const QStringList cells = lines[1 + i].split(u'\t');
+            QCOMPARE(cells.size(), 2);
+            QCOMPARE(cells[0], QString::number(i / 10.0));
+            QCOMPARE(cells[1].toDouble(), model_->ComponentShear[static_cast<std::size_t>(100 * i)]);
+        }
+        QCOMPARE(lines[12], QString());
+        CheckStationTable(lines.mid(13).join(u'\n'), u'\t', QStringLiteral("\n"), *model_, *FindDiagram("TForm10"),
                           QStringLiteral("k\tZ\tZ, м\tQB, Т"));
     }
 
@@ -283,7 +318,7 @@ private slots:
         script.Start();
         QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Button3")), Qt::LeftButton);
         QVERIFY2(script.Done(), qPrintable(script.Errors()));
-        QCOMPARE(filters, QStringList({"PDF (*.pdf)", "SVG (*.svg)", "PNG (*.png)", "CSV (*.csv)"}));
+        QCOMPARE(filters, QStringList({"PDF (*.pdf)", "SVG (*.svg)", "PNG (*.png)", "CSV (*.csv)", "Книга Excel (*.xlsx)"}));
         QVERIFY(ReadAll(QDir(folder).filePath(QStringLiteral("момент.svg"))).startsWith("<?xml"));
         QCOMPARE(RememberedFolder(QStringLiteral("diagram-exports")), folder);
 

@@ -169,19 +169,24 @@ private slots:
         window.tools().exporter().Write(csv, ExportFormat::Csv);
         QFile file(csv);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+        const QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), StationCount + 1);
-        QCOMPARE(lines.front(), QStringLiteral("k;Z;Z, м;QA, Т;-QK, Т;-QB, Т;-QG, Т;Q, Т"));
+        QCOMPARE(lines.front(),
+                 QStringLiteral("k,Z,\"Z, м\",\"QA, Т\",\"-QK, Т\",\"-QB, Т\",\"-QG, Т\",\"Q, Т\""));
         const std::vector<Expected> expected = Shear();
+        QStringList tabbed = {QStringLiteral("k\tZ\tZ, м\tQA, Т\t-QK, Т\t-QB, Т\t-QG, Т\tQ, Т")};
         for (int k = 0; k < StationCount; ++k) {
-            const QStringList cells = lines[k + 1].split(u';');
+            const QStringList cells = lines[k + 1].split(u',');
             QCOMPARE(cells.size(), 8);
-            QCOMPARE(cells[1].toDouble(), model_->StationZ[k]);
+            QCOMPARE(cells[1].toDouble(), k / 1000.0);
             for (int i = 0; i < 5; ++i) QCOMPARE(cells[3 + i].toDouble(), expected[i].sign * (*expected[i].values)[k]);
+            tabbed << cells.join(u'\t');
         }
 
         QVERIFY(window.tools().exporter().Copy());
-        QCOMPARE(QApplication::clipboard()->text(), QString(lines.join(u'\n') + u'\n').replace(u';', u'\t'));
+        QCOMPARE(QApplication::clipboard()->text(), tabbed.join(u'\n') + u'\n');
     }
 
     // The diagram menu opens it; closing it returns to the menu.
