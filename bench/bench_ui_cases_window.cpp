@@ -15,7 +15,7 @@
 #include "bench/computed_default_wing.h"
 #include "compute/stages.h"
 #include "input/default_inputs.h"
-#include "ui/cases_window.h"
+#include "ui/windows/cases_window.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void BM_AddCaseToWindow(benchmark::State& state) {
     QApplication::processEvents();
     for (auto _ : state) {
         window->AddCurrentInputs();
-        window->Chart()->replot();
+        window->chart()->replot();
         window->repaint();
         state.PauseTiming();
         window->RemoveCase(static_cast<int>(window->Cases().size()) - 1);

@@ -12,8 +12,8 @@
 #include "baseline_ratio.h"
 #include "compute/stages.h"
 #include "input/default_inputs.h"
-#include "ui/chart_tools.h"
-#include "ui/diagram_window.h"
+#include "ui/chart_tools/chart_tools.h"
+#include "ui/windows/diagram_window.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ struct Fixture {
         RunComputation(model);
         window = std::make_unique<DiagramWindow>(*FindDiagram("TForm3"), model);
         window->show();
-        window->Button1Click();
+        window->BuildDiagram();
         QApplication::processEvents();
     }
 };
@@ -40,7 +40,7 @@ Fixture& Shared() {
 void BM_Build(benchmark::State& state) {
     DiagramWindow& window = *Shared().window;
     for (auto _ : state) {
-        window.Button1Click();
+        window.BuildDiagram();
         window.repaint();
     }
 }

@@ -15,8 +15,8 @@
 #include "bench/computed_default_wing.h"
 #include "compute/stages.h"
 #include "input/default_inputs.h"
-#include "ui/chart_tools.h"
-#include "ui/diagram_window.h"
+#include "ui/chart_tools/chart_tools.h"
+#include "ui/windows/diagram_window.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ std::unique_ptr<DiagramWindow> BuiltWindow(int width, int height) {
     window->show();
     if (width > 0) window->resize(width, height);
     QApplication::processEvents();
-    window->Button1Click();
+    window->BuildDiagram();
     QApplication::processEvents();
     return window;
 }

@@ -13,10 +13,10 @@
 #include "bench/computed_default_wing.h"
 #include "compute/stages.h"
 #include "input/default_inputs.h"
-#include "ui/chart_printing.h"
-#include "ui/diagram_window.h"
-#include "ui/print_job.h"
-#include "ui/report_document.h"
+#include "ui/print/chart_printing.h"
+#include "ui/windows/diagram_window.h"
+#include "ui/print/print_job.h"
+#include "ui/report/report_document.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void BM_OneDiagramPrint(benchmark::State& state) {
     RedirectPrintingForTests(dir.filePath(QStringLiteral("diagram.pdf")));
     const Diagram& diagram = *FindDiagram("TForm3");
     DiagramWindow window(diagram, ComputedDefaultWing());
-    window.Button1Click();
+    window.BuildDiagram();
     for (auto _ : state) PrintDiagramChart(*window.chart(), diagram);
     RedirectPrintingForTests(QString());
 }

@@ -28,7 +28,7 @@
 #include "ui/dialogs/circulation_dialog.h"
 #include "ui/dialogs/main_parameters_dialog.h"
 #include "ui/dialogs/tanks_components_axes_dialog.h"
-#include "ui/error_box.h"
+#include "ui/common/error_box.h"
 
 namespace {
 
@@ -295,7 +295,7 @@ void TestDialogs::mainParametersStoreDefaultsAndOpenNext() {
     int opened = 0;
     MainParametersDialog dialog(*model, [&] { ++opened; });
     QSignalSpy finished(&dialog, &QDialog::finished);
-    dialog.BitBtn1Click();
+    dialog.AcceptInputs();
     for (int i = 0; i < MainFields; ++i) QVERIFY2(HoldsDefault(*model, i), InputFields[i].name);
     QCOMPARE(opened, 1);
     QCOMPARE(finished.size(), 1);
@@ -317,7 +317,7 @@ void TestDialogs::mainParametersShowRoundedValues() {
     QCOMPARE(Edit(dialog, "Edit129")->text(), QStringLiteral("12345.679"));
     QCOMPARE(Edit(dialog, "Edit130")->text(), QStringLiteral("  2"));
     // OK stores what is shown: the rounded values.
-    dialog.BitBtn1Click();
+    dialog.AcceptInputs();
     QVERIFY(errors_.isEmpty());
     QCOMPARE(model.RootChord, 4.925);
     QCOMPARE(model.Span, 37.0);
@@ -329,7 +329,7 @@ void TestDialogs::circulationStoresAndInterpolates() {
     int opened = 0;
     CirculationDialog dialog(*model, [&] { ++opened; });
     QSignalSpy finished(&dialog, &QDialog::finished);
-    dialog.BitBtn1Click();
+    dialog.AcceptInputs();
     QVERIFY(errors_.isEmpty());
     QCOMPARE(model->Circulation, Defaults().Circulation);  // entered, tip 0, filled between
     QCOMPARE(model->Circulation[StationCount - 1], 0.0);
@@ -366,7 +366,7 @@ void TestDialogs::tanksStoreSaveComputeAndStayOpen() {
         return back;
     });
     QSignalSpy finished(&dialog, &QDialog::finished);
-    dialog.Button1Click();
+    dialog.AcceptInputs();
     QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
     for (int i = FirstTankField; i < InputFieldCount; ++i)
         QVERIFY2(HoldsDefault(*model, i), InputFields[i].name);
@@ -379,7 +379,7 @@ void TestDialogs::tanksStoreSaveComputeAndStayOpen() {
 
     // The menu left with "< Назад" closes the dialog with an OK result.
     back = true;
-    dialog.Button1Click();
+    dialog.AcceptInputs();
     QCOMPARE(opened, 2);
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.front().front().toInt(), int(QDialog::Accepted));
@@ -396,7 +396,7 @@ void TestDialogs::tanksSaveFailureComputesNothing() {
         return true;
     });
     QSignalSpy finished(&dialog, &QDialog::finished);
-    dialog.Button1Click();
+    dialog.AcceptInputs();
     QVERIFY(QDir().rmdir(QString::fromUtf8(DataFileName)));
     QCOMPARE(errors_.size(), 1);
     QCOMPARE(model.ComponentCount, 1);                 // the fields were stored

@@ -1,0 +1,99 @@
+#include "ui/charts/diagram_chart.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/charts/chart_style.h"
+
+namespace {
+
+// The diagram's curve. The vertical axis ends a little below the top of the
+// plotting area, so the 3-pixel line of a maximum lying at the axis end is
+// drawn whole in that strip instead of being cut in half. An automatic axis
+// gets the same allowance at its minimum; an axis fixed at 0 still cuts the
+// curve at 0, so nothing is drawn below it.
+class DiagramCurve : public QCPGraph {
+public:
+    DiagramCurve(QCPAxis* x, QCPAxis* y, bool cutAtBottom)
+        : QCPGraph(x, y), cutAtBottom_(cutAtBottom) {}
+
+protected:
+    QRect clipRect() const override {
+        return QCPGraph::clipRect().adjusted(0, -LineAllowance, 0,
+                                             cutAtBottom_ ? 0 : LineAllowance);
+    }
+
+private:
+    static constexpr int LineAllowance = 2;
+    bool cutAtBottom_;
+};
+
+}  // namespace
+
+DiagramChart::DiagramChart(const Diagram& diagram, QWidget* parent)
+    : Chart(parent), diagram_(diagram) {
+    const DiagramLook& look = diagram.look;
+    setObjectName(QString::fromLatin1(look.chartName));
+    ApplyPlainChartFrame(*this);
+
+    // Rows: title line 1, title line 2 (the vertical axis caption), the
+    // plotting area, the footer "Z" (the horizontal axis caption).
+    InsertTextRow(*this, 0, QString::fromUtf8(diagram.title1), ChartFont(look.titlePixels), Qt::black,
+                  Qt::AlignLeft, "Title1");
+    InsertTextRow(*this, 1, QString::fromUtf8(diagram.title2), ChartFont(look.titlePixels), Qt::black,
+                  Qt::AlignLeft, "Title2");
+    InsertTextRow(*this, 3, QStringLiteral("Z"), ChartFont(look.footerPixels, false, true), Qt::black,
+                  Qt::AlignRight, "Foot");
+
+    // Horizontal axis: the relative span 0..1, labelled every 0.1.
+    auto ticker = QSharedPointer<QCPAxisTickerFixed>::create();
+    ticker->setTickStep(0.1);
+    ticker->setScaleStrategy(QCPAxisTickerFixed::ssNone);
+    xAxis->setTicker(ticker);
+    xAxis->setRange(0.0, 1.0);
+    if (look.minorTickRgb) xAxis->setSubTickPen(QPen(QColor::fromRgb(*look.minorTickRgb)));
+    yAxis->setRange(0.0, 1.0);
+
+    series_ = new DiagramCurve(xAxis, yAxis, diagram.axisFromZero);
+    series_->setObjectName(QStringLiteral("Series1"));
+    series_->setPen(QPen(QBrush(Qt::black), 3.0));
+    series_->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone));
+    // Stairs: from each point horizontally to the next point's x, then
+    // vertically to its value (the level of a step is its left point).
+    series_->setLineStyle(look.stairs ? QCPGraph::lsStepLeft : QCPGraph::lsLine);
+}
+
+void DiagramChart::updateLayout() {
+    // A top margin follows the height the chart is drawn at.
+    if (const int percent = diagram_.look.topMarginPercent; percent > 0) {
+        const int top = static_cast<int>(std::lround(percent / 100.0 * viewport().height()));
+        plotLayout()->setMargins(QMargins(0, top, 0, 0));
+    }
+    QCustomPlot::updateLayout();
+}
+
+void DiagramChart::Plot(const Distribution& z, const Distribution& values) {
+    QVector<double> keys(z.begin(), z.end());
+    QVector<double> ys(values.begin(), values.end());
+    // StationZ rises strictly from root to tip, so the points are already in
+    // ascending x; one bulk replace keeps them in that order, 1001 of them.
+    series_->setData(keys, ys, true);
+    FitValueAxis();
+}
+
+void DiagramChart::FitValueAxis(const QCPRange* keys) {
+    QCPAxis& axis = *yAxis;
+    if (diagram_.axisFromZero) {
+        // Minimum fixed at 0, maximum the largest value (in view). A curve
+        // that lies wholly at or below 0 leaves nothing to fit; the axis then
+        // shows 0..1.
+        double top = 0.0;
+        for (const QCPGraphData& point : *series_->data())
+            if ((!keys || keys->contains(point.key)) && std::isfinite(point.value))
+                top = std::max(top, point.value);
+        axis.setRange(0.0, top > 0.0 ? top : 1.0);
+    } else {
+        // Fully automatic: the range of the values (in view), negative ones included.
+        series_->rescaleValueAxis(false, keys != nullptr);
+    }
+}
