@@ -5,7 +5,7 @@
 
 #include "app/report_command.h"
 #include "project_info.h"
-#include "ui/application.h"
+#include "ui/shell/application.h"
 
 namespace {
 

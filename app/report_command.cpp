@@ -11,7 +11,7 @@
 #include "compute/stages.h"
 #include "input/data_file.h"
 #include "model/failure.h"
-#include "ui/report_document.h"
+#include "ui/report/report_document.h"
 
 int RunReportCommand(int& argc, char** argv, const ReportRequest& request) {
     if (request.dataFiles.size() > 1) {
