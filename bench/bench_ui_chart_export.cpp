@@ -14,6 +14,7 @@
 #include "input/default_inputs.h"
 #include "ui/chart_tools/chart_tools.h"
 #include "ui/windows/diagram_window.h"
+#include "bench/qt_benchmark_main.h"
 
 namespace {
 
@@ -70,13 +71,4 @@ BENCHMARK(BM_ClipboardText)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repo
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    BaselineRatioReporter reporter("BM_Build");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv, "BM_Build"); }

@@ -17,6 +17,7 @@
 #include "ui/windows/diagram_window.h"
 #include "ui/print/print_job.h"
 #include "ui/report/report_document.h"
+#include "bench/qt_benchmark_main.h"
 
 namespace {
 
@@ -43,12 +44,4 @@ BENCHMARK(BM_OneDiagramPrint)->Unit(benchmark::kMillisecond)->Iterations(5)->Rep
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }

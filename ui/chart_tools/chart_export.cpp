@@ -3,7 +3,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QFileInfo>
 #include <QImage>
 #include <QPdfWriter>
@@ -15,7 +15,7 @@
 #include "model/failure.h"
 #include "ui/charts/chart_drawing.h"
 #include "ui/common/error_box.h"
-#include "ui/common/remembered_folder.h"
+#include "ui/common/file_dialog.h"
 
 namespace {
 
@@ -208,26 +208,21 @@ void ExportChart(QCustomPlot& chart, const QString& path, ExportFormat format, c
 
 QString AskExportPath(QWidget* parent, const QString& folderKey, const QString& suggestedName,
                       const QString& filters, QString* selectedFilter) {
-    QFileDialog dialog(parent, QStringLiteral("Сохранить"), QDir(RememberedFolder(folderKey)).filePath(suggestedName),
-                       filters);
-    dialog.setObjectName(QStringLiteral("ExportDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // A name typed without an extension gets that of the chosen filter
-    // before the dialog asks whether to replace an existing file.
-    auto suffixOf = [](const QString& filter) {
-        for (const FormatRow& row : Formats)
-            if (filter == QLatin1String(row.filter)) return QString::fromLatin1(row.extension);
-        return QString();
-    };
-    dialog.setDefaultSuffix(suffixOf(dialog.selectedNameFilter()));
-    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                     [&](const QString& filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    const QString path = dialog.selectedFiles().front();
-    if (selectedFilter) *selectedFilter = dialog.selectedNameFilter();
-    RememberFolder(folderKey, path);
-    return path;
+    const ChosenFiles chosen = AskForFiles(
+        parent, {.objectName = "ExportDialog",
+                 .caption = QStringLiteral("Сохранить"),
+                 .folderKey = folderKey,
+                 .filters = filters.split(QStringLiteral(";;")),
+                 .mode = FileQuestion::Mode::Save,
+                 .suggestedName = suggestedName,
+                 .suffixOfFilter = [](const QString& filter) {
+                     for (const FormatRow& row : Formats)
+                         if (filter == QLatin1String(row.filter)) return QString::fromLatin1(row.extension);
+                     return QString();
+                 }});
+    if (chosen.paths.isEmpty()) return {};
+    if (selectedFilter) *selectedFilter = chosen.filter;
+    return chosen.paths.constFirst();
 }
 
 QString AskAndExportChart(QWidget* parent, QCustomPlot& chart, const QString& folderKey,

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -25,7 +24,7 @@
 #include "ui/chart_tools/chart_tools.h"
 #include "ui/charts/chart_style.h"
 #include "ui/common/error_box.h"
-#include "ui/common/remembered_folder.h"
+#include "ui/common/file_dialog.h"
 
 namespace {
 
@@ -477,11 +476,14 @@ QString CasesWindow::ReadOutText(int k) const {
 }
 
 void CasesWindow::AddFilesClick() {
-    const QStringList paths = QFileDialog::getOpenFileNames(
-        this, QStringLiteral("Добавить файлы данных"), RememberedFolder(DataFolderKey),
-        QStringLiteral("Файлы данных (*.txt);;Все файлы (*)"));
+    const QStringList paths = AskForFiles(this, {.objectName = "AddCaseFilesDialog",
+                                                 .caption = QStringLiteral("Добавить файлы данных"),
+                                                 .folderKey = DataFolderKey,
+                                                 .filters = {QStringLiteral("Файлы данных (*.txt)"),
+                                                             QStringLiteral("Все файлы (*)")},
+                                                 .mode = FileQuestion::Mode::OpenMany})
+                                  .paths;
     if (paths.isEmpty()) return;
-    RememberFolder(DataFolderKey, paths.front());
     AddFiles(paths);
 }
 
@@ -502,11 +504,13 @@ void CasesWindow::RenameClick() {
 void CasesWindow::RemoveClick() { RemoveCase(SelectedRow()); }
 
 void CasesWindow::OpenListClick() {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Открыть список случаев"),
-                                                      RememberedFolder(ListFolderKey),
-                                                      QStringLiteral("Списки случаев (*.txt);;Все файлы (*)"));
+    const QString path = AskForFile(this, {.objectName = "OpenCaseListDialog",
+                                           .caption = QStringLiteral("Открыть список случаев"),
+                                           .folderKey = ListFolderKey,
+                                           .filters = {QStringLiteral("Списки случаев (*.txt)"),
+                                                       QStringLiteral("Все файлы (*)")},
+                                           .mode = FileQuestion::Mode::OpenOne});
     if (path.isEmpty()) return;
-    RememberFolder(ListFolderKey, path);
     // The cases that exist only here would be lost with the list.
     QStringList unsaved;
     for (const LoadCase& c : cases_)
@@ -524,10 +528,11 @@ void CasesWindow::OpenListClick() {
 }
 
 void CasesWindow::SaveListClick() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить список случаев"),
-                                                      RememberedFolder(ListFolderKey),
-                                                      QStringLiteral("Списки случаев (*.txt)"));
+    const QString path = AskForFile(this, {.objectName = "SaveCaseListDialog",
+                                           .caption = QStringLiteral("Сохранить список случаев"),
+                                           .folderKey = ListFolderKey,
+                                           .filters = {QStringLiteral("Списки случаев (*.txt)")},
+                                           .mode = FileQuestion::Mode::Save});
     if (path.isEmpty()) return;
-    RememberFolder(ListFolderKey, path);
     SaveList(path);
 }
