@@ -37,3 +37,11 @@ QCPTextElement* InsertTextRow(QCustomPlot& chart, int row, const QString& text, 
     chart.plotLayout()->addElement(row, 0, element);
     return element;
 }
+
+void SetSpanAxis(QCustomPlot& chart, double lower, double upper) {
+    auto ticker = QSharedPointer<QCPAxisTickerFixed>::create();
+    ticker->setTickStep(0.1);
+    ticker->setScaleStrategy(QCPAxisTickerFixed::ssNone);
+    chart.xAxis->setTicker(ticker);
+    chart.xAxis->setRange(lower, upper);
+}

@@ -21,3 +21,7 @@ void ApplyPlainChartFrame(QCustomPlot& chart);
 QCPTextElement* InsertTextRow(QCustomPlot& chart, int row, const QString& text, const QFont& font,
                               const QColor& color, Qt::Alignment alignment,
                               const char* objectName);
+
+// The span axis every chart of the wing shares: the relative span labelled
+// every 0.1, whatever the zoom's scale, over [lower, upper].
+void SetSpanAxis(QCustomPlot& chart, double lower = 0.0, double upper = 1.0);

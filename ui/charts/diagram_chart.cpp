@@ -46,11 +46,7 @@ DiagramChart::DiagramChart(const Diagram& diagram, QWidget* parent)
                   Qt::AlignRight, "Foot");
 
     // Horizontal axis: the relative span 0..1, labelled every 0.1.
-    auto ticker = QSharedPointer<QCPAxisTickerFixed>::create();
-    ticker->setTickStep(0.1);
-    ticker->setScaleStrategy(QCPAxisTickerFixed::ssNone);
-    xAxis->setTicker(ticker);
-    xAxis->setRange(0.0, 1.0);
+    SetSpanAxis(*this);
     if (look.minorTickRgb) xAxis->setSubTickPen(QPen(QColor::fromRgb(*look.minorTickRgb)));
     yAxis->setRange(0.0, 1.0);
 

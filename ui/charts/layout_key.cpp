@@ -5,27 +5,9 @@
 #include <algorithm>
 
 #include "ui/charts/chart_style.h"
+#include "ui/charts/wing_layout_chart.h"
 
 namespace {
-
-// What each kind of line stands for, in the order of the key; the sample is
-// drawn like the named series of the layout chart.
-struct KeyRow {
-    const char* series;
-    const char* text;
-};
-constexpr KeyRow KeyRows[] = {
-    {"Series2", "контур крыла"},
-    {"Series1", "линия четвертей хорд"},
-    {"Series5", "линия центров давления"},
-    {"Series6", "линия центров жесткости"},
-    {"Series7", "линия центров тяжести крыла"},
-    {"Series3", "линия центров тяжести топлива"},
-    {"Series8", "топливные баки"},
-    {"Series22", "оси лонжеронов (стенки баков)"},
-    {"Series16", "центры тяжести агрегатов"},
-    {"Series21", "условная ось Zусл"},
-};
 
 constexpr int IconWidth = 36;
 constexpr int IconHeight = 12;
@@ -84,9 +66,9 @@ private:
 };
 
 template <typename T>
-T* Named(const QList<T*>& all, const char* name) {
+T* Named(const QList<T*>& all, const QString& name) {
     for (T* candidate : all)
-        if (candidate->objectName() == QLatin1String(name)) return candidate;
+        if (candidate->objectName() == name) return candidate;
     return nullptr;
 }
 
@@ -107,12 +89,13 @@ QCPLayoutGrid* AddLayoutKey(QCustomPlot& chart) {
         QCPLineEnding head;
     };
     QList<Sample> samples;
-    for (const KeyRow& row : KeyRows) {
-        const QString text = QString::fromUtf8(row.text);
-        if (const QCPCurve* curve = Named(curves, row.series)) {
+    for (const LayoutKeyLine& line : LayoutKeyLines()) {
+        const QString text = QString::fromUtf8(line.text);
+        const QString series = QStringLiteral("Series%1").arg(line.series);
+        if (const QCPCurve* curve = Named(curves, series)) {
             const bool line = curve->lineStyle() != QCPCurve::lsNone;
             samples << Sample{text, line ? curve->pen() : QPen(Qt::NoPen), curve->scatterStyle(), {}};
-        } else if (const QCPItemLine* arrow = Named(arrows, row.series)) {
+        } else if (const QCPItemLine* arrow = Named(arrows, series)) {
             samples << Sample{text, arrow->pen(), {}, arrow->head()};
         }
     }

@@ -62,6 +62,20 @@ const LayoutSeriesRow SeriesTable[] = {
     {23, LAYOUT_PART(rearSparAxis), {Black, Qt::DashLine, 1}},
 };
 #undef LAYOUT_PART
+
+// The key: one line a kind of line, the first series of each kind.
+constexpr LayoutKeyLine KeyLines[] = {
+    {2, "контур крыла"},
+    {1, "линия четвертей хорд"},
+    {5, "линия центров давления"},
+    {6, "линия центров жесткости"},
+    {7, "линия центров тяжести крыла"},
+    {3, "линия центров тяжести топлива"},
+    {8, "топливные баки"},
+    {22, "оси лонжеронов (стенки баков)"},
+    {16, "центры тяжести агрегатов"},
+    {21, "условная ось Zусл"},
+};
 static_assert(MaxTanks == 4 && MaxComponents == 5, "the series table holds two series a tank and one a component");
 
 // A line series keeps its points in ascending x, points of equal x in the
@@ -81,6 +95,8 @@ void SetSeriesPoints(QCPCurve& curve, LayoutSeries points) {
 
 }  // namespace
 
+std::span<const LayoutKeyLine> LayoutKeyLines() { return KeyLines; }
+
 WingLayoutChart::WingLayoutChart(QWidget* parent) : Chart(parent) {
     resize(FirstSize);
     setMinimumSize(SmallestSize);
@@ -89,11 +105,8 @@ WingLayoutChart::WingLayoutChart(QWidget* parent) : Chart(parent) {
                   Qt::AlignHCenter, "Title");
     InsertTextRow(*this, 2, QStringLiteral("z"), ChartFont(11, false, true), Black, Qt::AlignRight, "Foot");
 
-    auto ticker = QSharedPointer<QCPAxisTickerFixed>::create();
-    ticker->setTickStep(0.1);
-    ticker->setScaleStrategy(QCPAxisTickerFixed::ssNone);
-    xAxis->setTicker(ticker);
-    xAxis->setRange(-0.01, 1.01);
+    // A little room at each end for the outline's thick lines.
+    SetSpanAxis(*this, -0.01, 1.01);
     yAxis->setVisible(false);
 
     for (const LayoutSeriesRow& row : SeriesTable) {

@@ -11,11 +11,21 @@
 #include <QMargins>
 #include <QSize>
 #include <array>
+#include <span>
 
 #include "ui/charts/chart.h"
 
 struct WingModel;
 struct WingLayout;
+
+// One line of the layout's key, in the key's order: the series whose look
+// the sample takes (21: the arrow) and what it stands for.
+struct LayoutKeyLine {
+    int series;
+    const char* text;
+};
+// The key's lines; the series they name are those of WingLayoutChart.
+std::span<const LayoutKeyLine> LayoutKeyLines();
 
 class WingLayoutChart : public Chart {
 public:

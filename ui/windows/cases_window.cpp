@@ -19,6 +19,7 @@
 #include "cases/case_list_file.h"
 #include "cases/envelope_csv.h"
 #include "model/failure.h"
+#include "output/station_table.h"
 #include "ui/windows/case_variant_dialog.h"
 #include "ui/charts/chart.h"
 #include "ui/chart_tools/chart_tools.h"
@@ -49,11 +50,8 @@ const QString ExportFolderKey = QStringLiteral("case-envelope-exports");
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
-// The unit of a diagram's second title line: "Q, Т" gives "Т".
-QString UnitOf(const Diagram& d) {
-    const QString title = QString::fromUtf8(d.title2);
-    return title.mid(title.indexOf(QLatin1Char(',')) + 1).trimmed();
-}
+// The unit of a diagram, as its station table gives it: "Т" for Q.
+QString UnitOf(const Diagram& d) { return QString::fromStdString(DiagramUnit(d)); }
 
 QString Plain(double x) { return QLocale::c().toString(x, 'g', QLocale::FloatingPointShortest); }
 
@@ -178,11 +176,7 @@ CasesWindow::CasesWindow(const WingModel& dialogs, QWidget* parent)
     // is outlined and filled, many times slower).
     chart_->setPlottingHint(QCP::phFastPolylines, true);
     chart_->xAxis->setLabel(QStringLiteral("Z"));
-    auto ticker = QSharedPointer<QCPAxisTickerFixed>::create();
-    ticker->setTickStep(0.1);
-    ticker->setScaleStrategy(QCPAxisTickerFixed::ssNone);
-    chart_->xAxis->setTicker(ticker);
-    chart_->xAxis->setRange(0.0, 1.0);
+    SetSpanAxis(*chart_);
     InsertTextRow(*chart_, 0, QString(), ChartFont(13, true), Qt::black, Qt::AlignHCenter, "Title");
     // The legend in a column of its own beside the plotting area, so that it
     // hides no curve however many cases there are.

@@ -94,11 +94,7 @@ void SummaryWindow::SetUpChart() {
     axisCaption_ = InsertTextRow(chart, 1, QString(), ChartFont(12), Qt::black, Qt::AlignLeft, "Title2");
     InsertTextRow(chart, 3, QStringLiteral("Z"), ChartFont(12, false, true), Qt::black, Qt::AlignRight, "Foot");
 
-    auto ticker = QSharedPointer<QCPAxisTickerFixed>::create();
-    ticker->setTickStep(0.1);
-    ticker->setScaleStrategy(QCPAxisTickerFixed::ssNone);
-    chart.xAxis->setTicker(ticker);
-    chart.xAxis->setRange(0.0, 1.0);
+    SetSpanAxis(chart);
     // The zero line: contributions lie on both sides of it.
     chart.yAxis->grid()->setZeroLinePen(QPen(QColor(96, 96, 96), 1));
 
