@@ -13,17 +13,17 @@ class QWidget;
 struct FileQuestion {
     enum class Mode { OpenOne, OpenMany, Save };
 
-    const char* objectName;  // "OpenDataFileDialog", "ExportDialog", ...
-    QString caption;
-    QString folderKey;       // the remembered folder of this kind of file
-    QStringList filters;     // the first one chosen at the start
+    const char* objectName = "";  // "OpenDataFileDialog", "ExportDialog", ...
+    QString caption{};
+    QString folderKey{};     // the remembered folder of this kind of file
+    QStringList filters{};   // the first one chosen at the start
     Mode mode = Mode::OpenOne;
     // Save: the file name offered, and the extension given to a name typed
     // without one; empty: none.
-    QString suggestedName;
-    QString suffix;
+    QString suggestedName{};
+    QString suffix{};
     // Save: the extension follows the filter chosen, as this gives it.
-    std::function<QString(const QString& filter)> suffixOfFilter;
+    std::function<QString(const QString& filter)> suffixOfFilter{};
 };
 
 struct ChosenFiles {
