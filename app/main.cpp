@@ -7,7 +7,7 @@
 #include "app/argument_bytes.h"
 #include "app/report_command.h"
 #include "project_info.h"
-#include "ui/application.h"
+#include "ui/shell/application.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "input/data_file.h"
 #include "model/failure.h"
 #include "output/atomic_file.h"
-#include "ui/print_job.h"
-#include "ui/report_document.h"
+#include "ui/print/print_job.h"
+#include "ui/report/report_document.h"
 
 namespace {
 

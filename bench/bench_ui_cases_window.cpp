@@ -15,7 +15,8 @@
 #include "bench/computed_default_wing.h"
 #include "compute/stages.h"
 #include "input/default_inputs.h"
-#include "ui/cases_window.h"
+#include "ui/windows/cases_window.h"
+#include "bench/qt_benchmark_main.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void BM_AddCaseToWindow(benchmark::State& state) {
     QApplication::processEvents();
     for (auto _ : state) {
         window->AddCurrentInputs();
-        window->Chart()->replot();
+        window->chart()->replot();
         window->repaint();
         state.PauseTiming();
         window->RemoveCase(static_cast<int>(window->Cases().size()) - 1);
@@ -50,12 +51,4 @@ BENCHMARK(BM_AddCaseToWindow)->Unit(benchmark::kMillisecond)->Repetitions(9)->Re
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }

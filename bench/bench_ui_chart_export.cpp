@@ -12,8 +12,9 @@
 #include "baseline_ratio.h"
 #include "compute/stages.h"
 #include "input/default_inputs.h"
-#include "ui/chart_tools.h"
-#include "ui/diagram_window.h"
+#include "ui/chart_tools/chart_tools.h"
+#include "ui/windows/diagram_window.h"
+#include "bench/qt_benchmark_main.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ struct Fixture {
         RunComputation(model);
         window = std::make_unique<DiagramWindow>(*FindDiagram("TForm3"), model);
         window->show();
-        window->Button1Click();
+        window->BuildDiagram();
         QApplication::processEvents();
     }
 };
@@ -40,7 +41,7 @@ Fixture& Shared() {
 void BM_Build(benchmark::State& state) {
     DiagramWindow& window = *Shared().window;
     for (auto _ : state) {
-        window.Button1Click();
+        window.BuildDiagram();
         window.repaint();
     }
 }
@@ -70,13 +71,4 @@ BENCHMARK(BM_ClipboardText)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repo
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    BaselineRatioReporter reporter("BM_Build");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv, "BM_Build"); }

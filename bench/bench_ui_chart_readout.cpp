@@ -15,8 +15,9 @@
 #include "bench/computed_default_wing.h"
 #include "compute/stages.h"
 #include "input/default_inputs.h"
-#include "ui/chart_tools.h"
-#include "ui/diagram_window.h"
+#include "ui/chart_tools/chart_tools.h"
+#include "ui/windows/diagram_window.h"
+#include "bench/qt_benchmark_main.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ std::unique_ptr<DiagramWindow> BuiltWindow(int width, int height) {
     window->show();
     if (width > 0) window->resize(width, height);
     QApplication::processEvents();
-    window->Button1Click();
+    window->BuildDiagram();
     QApplication::processEvents();
     return window;
 }
@@ -67,13 +68,4 @@ BENCHMARK(BM_FullReplot)->Args({0, 0})->Args({1600, 900})->Unit(benchmark::kMill
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    BaselineRatioReporter reporter("BM_FullReplot/0/0");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv, "BM_FullReplot/0/0"); }

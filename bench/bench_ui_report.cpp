@@ -13,10 +13,11 @@
 #include "bench/computed_default_wing.h"
 #include "compute/stages.h"
 #include "input/default_inputs.h"
-#include "ui/chart_printing.h"
-#include "ui/diagram_window.h"
-#include "ui/print_job.h"
-#include "ui/report_document.h"
+#include "ui/print/chart_printing.h"
+#include "ui/windows/diagram_window.h"
+#include "ui/print/print_job.h"
+#include "ui/report/report_document.h"
+#include "bench/qt_benchmark_main.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void BM_OneDiagramPrint(benchmark::State& state) {
     RedirectPrintingForTests(dir.filePath(QStringLiteral("diagram.pdf")));
     const Diagram& diagram = *FindDiagram("TForm3");
     DiagramWindow window(diagram, ComputedDefaultWing());
-    window.Button1Click();
+    window.BuildDiagram();
     for (auto _ : state) PrintDiagramChart(*window.chart(), diagram);
     RedirectPrintingForTests(QString());
 }
@@ -43,12 +44,4 @@ BENCHMARK(BM_OneDiagramPrint)->Unit(benchmark::kMillisecond)->Iterations(5)->Rep
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }

@@ -28,7 +28,7 @@
 
 #include "compute/stages.h"
 #include "input/default_inputs.h"
-#include "ui/diagram_window.h"
+#include "ui/windows/diagram_window.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "bench/memory/resident_memory.h"
 #include "compute/stages.h"
 #include "input/default_inputs.h"
-#include "ui/diagram_menu.h"
-#include "ui/start_window.h"
+#include "ui/shell/diagram_menu.h"
+#include "ui/shell/start_window.h"
 
 namespace {
 

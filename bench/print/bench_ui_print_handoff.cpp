@@ -31,9 +31,9 @@
 
 #include "compute/stages.h"
 #include "input/default_inputs.h"
-#include "ui/diagram_window.h"
-#include "ui/error_box.h"
-#include "ui/print_job.h"
+#include "ui/windows/diagram_window.h"
+#include "ui/common/error_box.h"
+#include "ui/print/print_job.h"
 
 extern char** environ;
 
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     SetDefaultInputs(model);
     RunComputation(model);
     DiagramWindow window(*FindDiagram("TForm6"), model);
-    window.Button1Click();
+    window.BuildDiagram();
     window.show();
     QApplication::processEvents();
     QPushButton* print = window.findChild<QPushButton*>(QStringLiteral("Button2"));

@@ -2,7 +2,7 @@
 // ending after the first paint of its start window.
 
 #include "bench/startup/first_paint.h"
-#include "ui/application.h"
+#include "ui/shell/application.h"
 
 int main(int argc, char** argv) {
     return RunApplication(argc, argv, [](QWidget& start) { FirstPaintReporter::Watch(start); });

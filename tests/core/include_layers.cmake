@@ -1,8 +1,17 @@
-# Checks that includes point downward only: model <- {compute, input} <-
-# output <- cases <- ui <- app, tools; that compute and input, side by side on
-# one floor, never include each other; and that the core (model, compute,
-# input, output, cases) includes no Qt.
+# Checks the direction of the includes and that no files include each other.
+#  - Layers: includes point downward only: model <- {compute, input} <- output
+#    <- cases <- ui <- app, tools; compute and input, side by side on one
+#    floor, never include each other; the core (model, compute, input,
+#    output, cases) includes no Qt.
+#  - Wings of ui/: every file of ui/ lies in a wing (a sub-folder, a library
+#    of its own), and a wing includes only itself and the wings on floors
+#    below it: common, charts <- print, chart_tools <- report, windows,
+#    dialogs <- shell. Wings on one floor never include each other.
+#  - Circles: a file and its header are one unit; no unit reaches itself
+#    again through its includes (two files including each other, through
+#    headers too).
 # Run as: cmake -DSOURCE_DIR=<project> -P include_layers.cmake
+cmake_minimum_required(VERSION 3.25)
 set(layers model compute input output cases ui app tools)
 set(rank_model 0)
 set(rank_compute 1)
@@ -13,26 +22,120 @@ set(rank_ui 4)
 set(rank_app 5)
 set(rank_tools 5)
 
+set(wing_rank_common 1)
+set(wing_rank_charts 1)
+set(wing_rank_print 2)
+set(wing_rank_chart_tools 2)
+set(wing_rank_report 3)
+set(wing_rank_windows 3)
+set(wing_rank_dialogs 3)
+set(wing_rank_shell 4)
+
+# The wing of a path below ui/ ("ui/charts/chart.h" gives "charts"); empty
+# when the path lies in no known wing.
+function(wing_of path out)
+  set(wing "")
+  if(path MATCHES "^ui/([a-z_]+)/")
+    if(DEFINED wing_rank_${CMAKE_MATCH_1})
+      set(wing "${CMAKE_MATCH_1}")
+    endif()
+  endif()
+  set(${out} "${wing}" PARENT_SCOPE)
+endfunction()
+
 set(violations "")
+set(units "")
 foreach(layer IN LISTS layers)
   file(GLOB_RECURSE sources "${SOURCE_DIR}/${layer}/*.h" "${SOURCE_DIR}/${layer}/*.cpp")
   foreach(source IN LISTS sources)
     file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
     file(RELATIVE_PATH name "${SOURCE_DIR}" "${source}")
+    string(REGEX REPLACE "\\.(h|cpp)$" "" unit "${name}")
+    list(APPEND units "${unit}")
+    set(from_wing "")
+    if(layer STREQUAL "ui")
+      wing_of("${name}" from_wing)
+      if(from_wing STREQUAL "")
+        list(APPEND violations "${name} (in no wing of ui/)")
+      endif()
+    endif()
     foreach(line IN LISTS includes)
-      if(line MATCHES "#[ \t]*include[ \t]*\"([a-z_]+)/")
+      if(line MATCHES "#[ \t]*include[ \t]*\"([a-z_]+)/([^\"]*)\"")
         set(target "${CMAKE_MATCH_1}")
+        set(included "${CMAKE_MATCH_1}/${CMAKE_MATCH_2}")
         if(DEFINED rank_${target} AND rank_${target} GREATER rank_${layer})
           list(APPEND violations "${name}: ${line}")
         elseif(DEFINED rank_${target} AND rank_${target} EQUAL rank_${layer}
                AND NOT target STREQUAL layer)
           list(APPEND violations "${name} (side by side): ${line}")
+        elseif(target STREQUAL "ui")
+          wing_of("${included}" to_wing)
+          if(to_wing STREQUAL "")
+            list(APPEND violations "${name} (includes a file in no wing of ui/): ${line}")
+          elseif(layer STREQUAL "ui" AND NOT from_wing STREQUAL "" AND NOT to_wing STREQUAL from_wing)
+            if(wing_rank_${to_wing} GREATER wing_rank_${from_wing})
+              list(APPEND violations "${name} (wing ${from_wing} includes a wing above it): ${line}")
+            elseif(wing_rank_${to_wing} EQUAL wing_rank_${from_wing})
+              list(APPEND violations "${name} (wings ${from_wing} and ${to_wing} side by side): ${line}")
+            endif()
+          endif()
+        endif()
+        # An edge between units, for the circle check.
+        string(REGEX REPLACE "\\.(h|cpp)$" "" to_unit "${included}")
+        if(EXISTS "${SOURCE_DIR}/${included}" AND NOT to_unit STREQUAL unit)
+          list(APPEND "out_${unit}" "${to_unit}")
+          list(APPEND "in_${to_unit}" "${unit}")
         endif()
       elseif(rank_${layer} LESS 4 AND line MATCHES "#[ \t]*include[ \t]*<(Q[A-Za-z]*|qcustomplot|cups/)")
         list(APPEND violations "${name} (core, no Qt): ${line}")
       endif()
     endforeach()
   endforeach()
+endforeach()
+
+# Circles: units that include nothing left, or that nothing left includes,
+# are taken away until none is; what remains lies on a circle.
+list(REMOVE_DUPLICATES units)
+set(remaining ${units})
+set(changed TRUE)
+while(changed)
+  set(changed FALSE)
+  set(kept "")
+  foreach(unit IN LISTS remaining)
+    set(outs ${out_${unit}})
+    set(ins ${in_${unit}})
+    set(has_out FALSE)
+    foreach(other IN LISTS outs)
+      if(other IN_LIST remaining)
+        set(has_out TRUE)
+        break()
+      endif()
+    endforeach()
+    set(has_in FALSE)
+    foreach(other IN LISTS ins)
+      if(other IN_LIST remaining)
+        set(has_in TRUE)
+        break()
+      endif()
+    endforeach()
+    if(has_out AND has_in)
+      list(APPEND kept "${unit}")
+    else()
+      set(changed TRUE)
+    endif()
+  endforeach()
+  set(remaining ${kept})
+endwhile()
+foreach(unit IN LISTS remaining)
+  set(partners "")
+  foreach(other IN LISTS out_${unit})
+    if(other IN_LIST remaining)
+      list(APPEND partners "${other}")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES partners)
+  list(JOIN partners ", " partners)
+  list(APPEND violations "${unit} (in a circle of includes, through ${partners})")
 endforeach()
 
 if(violations)

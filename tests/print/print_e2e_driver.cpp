@@ -20,11 +20,11 @@
 #include "compute/stages.h"
 #include "input/default_inputs.h"
 #include "model/diagram_table.h"
-#include "ui/diagram_menu.h"
-#include "ui/diagram_window.h"
+#include "ui/shell/diagram_menu.h"
+#include "ui/windows/diagram_window.h"
 #include "ui/dialogs/tanks_components_axes_dialog.h"
-#include "ui/error_box.h"
-#include "ui/wing_layout_window.h"
+#include "ui/common/error_box.h"
+#include "ui/windows/wing_layout_window.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     RunComputation(model);
     // The pages carry what a user prints: a built diagram and a built layout.
     DiagramWindow diagram(*FindDiagram("TForm6"), model);
-    diagram.Button1Click();
+    diagram.BuildDiagram();
     WingLayoutWindow layout(model);
     layout.BuildWingLayout();
     TanksComponentsAxesDialog inputDialog(model, [] { return false; });

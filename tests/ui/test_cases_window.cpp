@@ -15,6 +15,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QSpinBox>
+#include <QXmlStreamReader>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -30,11 +36,12 @@
 #include "model/diagram_table.h"
 #include "model/input_fields.h"
 #include "tests/ui/modal_script.h"
-#include "ui/cases_window.h"
-#include "ui/chart_export.h"
-#include "ui/diagram_menu.h"
-#include "ui/error_box.h"
-#include "ui/start_window.h"
+#include "ui/windows/cases_window.h"
+#include "ui/chart_tools/chart_export.h"
+#include "ui/chart_tools/chart_tools.h"
+#include "ui/shell/diagram_menu.h"
+#include "ui/common/error_box.h"
+#include "ui/shell/start_window.h"
 
 namespace {
 
@@ -70,6 +77,7 @@ private slots:
     void listSavedAndOpenedAgain();
     void zoomStaysInsideAndFitsTheValues();
     void exportsEveryFormat();
+    void chartToolsAsInEveryChartWindow();
     void oneWindowFromTheStartAndTheMenu();
 
 private:
@@ -85,7 +93,7 @@ private:
     QTableWidget* StationTable() { return window_->findChild<QTableWidget*>(QStringLiteral("StationTable")); }
     QStringList Legend() const {
         QStringList names;
-        QCPLegend* legend = window_->Chart()->legend;
+        QCPLegend* legend = window_->chart()->legend;
         for (int i = 0; i < legend->itemCount(); ++i)
             names << static_cast<QCPPlottableLegendItem*>(legend->item(i))->plottable()->name();
         return names;
@@ -166,7 +174,7 @@ void TestCasesWindow::addedCasesShowTheEnvelopeOfTheCore() {
     if (!screenshots.isEmpty()) {
         CaseTable()->clearSelection();
         CaseTable()->setCurrentItem(nullptr);
-        window_->Chart()->replot();
+        window_->chart()->replot();
         QVERIFY(window_->grab().save(QDir(screenshots).filePath(QStringLiteral("cases_window.png"))));
     }
 
@@ -175,8 +183,8 @@ void TestCasesWindow::addedCasesShowTheEnvelopeOfTheCore() {
         window_->ShowQuantity(q);
         const QuantityEnvelope& e = envelope->quantity[static_cast<std::size_t>(q)];
         // The broad lines are the envelope at every station.
-        const QCPGraph* max = window_->Chart()->findChild<QCPGraph*>(QStringLiteral("Max"));
-        const QCPGraph* min = window_->Chart()->findChild<QCPGraph*>(QStringLiteral("Min"));
+        const QCPGraph* max = window_->chart()->findChild<QCPGraph*>(QStringLiteral("Max"));
+        const QCPGraph* min = window_->chart()->findChild<QCPGraph*>(QStringLiteral("Min"));
         QVERIFY(max && min);
         QCOMPARE(max->data()->size(), StationCount);
         for (int k = 0; k < StationCount; ++k) {
@@ -278,7 +286,7 @@ void TestCasesWindow::renameRemoveAndTheVariantDialog() {
     QCOMPARE(Legend(), (QStringList{"Маневр", "Маневр, n = \u22121, без топлива", "максимум", "минимум"}));
     window_->RemoveCase(0);
     window_->RemoveCase(0);
-    QCOMPARE(window_->Chart()->graphCount(), 0);
+    QCOMPARE(window_->chart()->graphCount(), 0);
     QCOMPARE(Cell(StationTable(), 0, 2), QString());
     QVERIFY(!window_->findChild<QPushButton*>(QStringLiteral("RemoveButton"))->isEnabled());
 }
@@ -312,7 +320,7 @@ void TestCasesWindow::listSavedAndOpenedAgain() {
 
 void TestCasesWindow::zoomStaysInsideAndFitsTheValues() {
     window_->AddFiles({wing_, outboard_});
-    QCustomPlot* chart = window_->Chart();
+    QCustomPlot* chart = window_->chart();
     QCOMPARE(chart->xAxis->range(), QCPRange(0, 1));
     const QCPRange all = chart->yAxis->range();
 
@@ -357,7 +365,7 @@ void TestCasesWindow::zoomStaysInsideAndFitsTheValues() {
 
 void TestCasesWindow::exportsEveryFormat() {
     window_->AddFiles({wing_, outboard_});
-    window_->Chart()->replot();
+    window_->chart()->replot();
     const struct {
         const char* file;
         QByteArray start;
@@ -367,7 +375,7 @@ void TestCasesWindow::exportsEveryFormat() {
         QString path = dir_.filePath(QString::fromLatin1(f.file));
         const ExportFormat format = ExportFormatOf(path, QString());
         RunAction([&] {
-            ExportChart(*window_->Chart(), path, format, QStringLiteral("Огибающая"),
+            ExportChart(*window_->chart(), path, format, QStringLiteral("Огибающая"),
                         [this] { return window_->EnvelopeCsvBytes(); });
         });
         QFile file(path);
@@ -379,7 +387,7 @@ void TestCasesWindow::exportsEveryFormat() {
         if (format == ExportFormat::Png) {
             QImage image;
             QVERIFY(image.loadFromData(bytes));
-            QCOMPARE(image.size(), window_->Chart()->size() * 2);
+            QCOMPARE(image.size(), window_->chart()->size() * 2);
         }
     }
     QVERIFY(errors_.isEmpty());
@@ -395,11 +403,93 @@ void TestCasesWindow::exportsEveryFormat() {
 
     // A folder that does not exist: the failure names the file.
     RunAction([&] {
-        SaveChartPdf(*window_->Chart(), dir_.filePath(QStringLiteral("none/x.pdf")), QString());
+        SaveChartPdf(*window_->chart(), dir_.filePath(QStringLiteral("none/x.pdf")), QString());
     });
     QCOMPARE(errors_.size(), 1);
     QVERIFY2(errors_[0].endsWith(QStringLiteral("\nФайл «%1»").arg(dir_.filePath(QStringLiteral("none/x.pdf")))),
              qPrintable(errors_[0]));
+}
+
+// The envelope chart has what every chart window has: the context menu with
+// "Сохранить…", the PNG of a chosen size, "Копировать" and "Показать всю
+// эпюру"; an export of the whole envelope without the read-out whatever part
+// the screen shows; the envelope's numbers on the clipboard once there are
+// cases.
+void TestCasesWindow::chartToolsAsInEveryChartWindow() {
+    ChartExporter& exporter = window_->tools().exporter();
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QVERIFY(!exporter.Copy());
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+
+    window_->AddFiles({wing_, outboard_});
+    QMenu& menu = exporter.Menu();
+    for (const char* action : {"SaveAction", "SavePngAction", "CopyAction", "ShowAllAction"})
+        QVERIFY2(menu.findChild<QAction*>(QString::fromLatin1(action)), action);
+    QVERIFY(exporter.Copy());
+    QCOMPARE(QApplication::clipboard()->text(), QString::fromUtf8(window_->EnvelopeCsvBytes()));
+
+    // Zoomed in, the read-out on: the picture still spans the whole wing.
+    QCustomPlot* chart = window_->chart();
+    chart->xAxis->setRange(0.42, 0.48);
+    chart->replot();
+    QVERIFY(window_->tools().readout().ShowAt(0.45));
+    const QString svg = dir_.filePath(QStringLiteral("whole.svg"));
+    exporter.Write(svg, ExportFormat::Svg);
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(file.readAll());
+    QStringList texts;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"text")
+            texts << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+    QVERIFY2(texts.contains(QStringLiteral("0.1")) && texts.contains(QStringLiteral("0.9")),
+             qPrintable(texts.join(u'|')));
+    QVERIFY2(!texts.join(u' ').contains(QStringLiteral("k 450")), qPrintable(texts.join(u'|')));
+    QCOMPARE(chart->xAxis->range(), QCPRange(0.42, 0.48));  // the screen keeps its view
+    QVERIFY(window_->tools().readout().IsShown());
+
+    // The PNG of a chosen size: the size first, then the file, in the folder
+    // of the envelope's exports.
+    const QString png = dir_.filePath(QStringLiteral("sized.png"));
+    QSize suggested;
+    ModalScript script;
+    script
+        .Then("PngSizeDialog",
+              [&](QWidget& w) {
+                  auto* width = w.findChild<QSpinBox*>(QStringLiteral("Width"));
+                  auto* height = w.findChild<QSpinBox*>(QStringLiteral("Height"));
+                  suggested = QSize(width->value(), height->value());
+                  width->setValue(900);
+                  height->setValue(400);
+                  static_cast<QDialog&>(w).accept();
+              })
+        .Then("ExportDialog", [&](QWidget& w) {
+            w.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(png);
+            static_cast<QDialog&>(w).accept();
+        });
+    script.Start();
+    QCOMPARE(exporter.SavePngOfSize(), png);
+    QVERIFY2(script.Done(), qPrintable(script.Errors()));
+    QCOMPARE(suggested, chart->size() * 2);
+    QCOMPARE(QImage(png).size(), QSize(900, 400));
+    QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("Status"))->text(),
+             QStringLiteral("Сохранено в «%1»").arg(png));
+
+    // "Показать всю эпюру" and Home on the chart show the whole span again;
+    // Home in the case list moves the list's cursor and leaves the chart be.
+    QAction* all = menu.findChild<QAction*>(QStringLiteral("ShowAllAction"));
+    all->trigger();
+    QCOMPARE(chart->xAxis->range(), QCPRange(0, 1));
+    chart->xAxis->setRange(0.42, 0.48);
+    auto* cases = window_->findChild<QTableWidget*>(QStringLiteral("CaseTable"));
+    cases->setFocus();
+    cases->setCurrentCell(1, 1);
+    QTest::keyClick(cases, Qt::Key_Home);
+    QCOMPARE(cases->currentColumn(), 0);
+    QCOMPARE(chart->xAxis->range(), QCPRange(0.42, 0.48));
+    QTest::keyClick(chart, Qt::Key_Home);
+    QCOMPARE(chart->xAxis->range(), QCPRange(0, 1));
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
 }
 
 // From the diagram menu after a computation and again from the start window:

@@ -34,12 +34,12 @@
 #include "modal_script.h"
 #include "pdf_tools.h"
 #include "tests/core/zip_entry.h"
-#include "ui/chart_tools.h"
-#include "ui/diagram_window.h"
-#include "ui/error_box.h"
-#include "ui/layout_key.h"
-#include "ui/remembered_folder.h"
-#include "ui/wing_layout_window.h"
+#include "ui/chart_tools/chart_tools.h"
+#include "ui/charts/layout_key.h"
+#include "ui/common/error_box.h"
+#include "ui/common/remembered_folder.h"
+#include "ui/windows/diagram_window.h"
+#include "ui/windows/wing_layout_window.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ class TestChartExport : public QObject {
         auto window = std::make_unique<DiagramWindow>(*FindDiagram("TForm3"), *model_);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
-        window->Button1Click();
+        window->BuildDiagram();
         window->chart()->xAxis->setRange(0.42, 0.48);
         window->chart()->replot();
         window->tools().readout().ShowAt(0.45);
@@ -234,7 +234,7 @@ private slots:
     void csv() {
         WingModel model = *model_;
         DiagramWindow window(*FindDiagram("TForm14"), model);
-        window.Button1Click();
+        window.BuildDiagram();
         const WingModel built = model;
         model.ComponentMoment[0].fill(7.0);
         const QString csv = Path(QStringLiteral("MG.csv"));
@@ -250,7 +250,7 @@ private slots:
     void xlsx() {
         if (!UnzipAvailable()) QSKIP("unzip is not installed");
         DiagramWindow window(*FindDiagram("TForm14"), *model_);
-        window.Button1Click();
+        window.BuildDiagram();
         const QString path = Path(QStringLiteral("MG.xlsx"));
         window.tools().exporter().Write(path, ExportFormat::Xlsx);
         const std::string file = path.toStdString();
@@ -273,7 +273,7 @@ private slots:
         QVERIFY(!window.tools().exporter().Copy());
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
 
-        window.Button1Click();
+        window.BuildDiagram();
         QVERIFY(window.tools().exporter().Copy());
         const QString text = QApplication::clipboard()->text();
         const QStringList lines = text.split(u'\n');
@@ -301,7 +301,7 @@ private slots:
         QVERIFY(copy);
         emit menu.aboutToShow();
         QVERIFY(!copy->isEnabled());
-        window.Button1Click();
+        window.BuildDiagram();
         emit menu.aboutToShow();
         QVERIFY(copy->isEnabled());
 
@@ -341,7 +341,7 @@ private slots:
         DiagramWindow window(*FindDiagram("TForm5"), *model_);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.Button1Click();
+        window.BuildDiagram();
         const QString png = Path(QStringLiteral("user-sized.png"));
         QSize suggested;
         ModalScript script;
@@ -423,7 +423,7 @@ private slots:
             QVERIFY(QDir().mkpath(path));
         }
         DiagramWindow window(*FindDiagram("TForm3"), *model_);
-        window.Button1Click();
+        window.BuildDiagram();
         QVERIFY(!RunAction([&] { window.tools().exporter().Write(path, ExportFormat::Csv); }));
         QCOMPARE(failures_->texts,
                  QStringList{QStringLiteral("Расчет: Не удалось сохранить файл: %1.\nФайл «%2»").arg(why, path)});
@@ -443,7 +443,7 @@ private slots:
         earlier.close();
 
         DiagramWindow window(*FindDiagram("TForm3"), *model_);
-        window.Button1Click();
+        window.BuildDiagram();
         rlimit before{};
         QVERIFY(getrlimit(RLIMIT_FSIZE, &before) == 0);
         const auto previousSignal = signal(SIGXFSZ, SIG_IGN);

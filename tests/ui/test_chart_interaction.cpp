@@ -26,14 +26,14 @@
 #include "input/default_inputs.h"
 #include "model/diagram_table.h"
 #include "pdf_tools.h"
-#include "ui/chart_export.h"
-#include "ui/chart_export_actions.h"
-#include "ui/chart_printing.h"
-#include "ui/chart_tools.h"
-#include "ui/diagram_window.h"
-#include "ui/error_box.h"
-#include "ui/print_job.h"
-#include "ui/wing_layout_window.h"
+#include "ui/chart_tools/chart_export.h"
+#include "ui/chart_tools/chart_export_actions.h"
+#include "ui/chart_tools/chart_tools.h"
+#include "ui/common/error_box.h"
+#include "ui/print/chart_printing.h"
+#include "ui/print/print_job.h"
+#include "ui/windows/diagram_window.h"
+#include "ui/windows/wing_layout_window.h"
 
 Q_DECLARE_METATYPE(const Diagram*)
 
@@ -163,7 +163,7 @@ private slots:
         DiagramWindow shown(*diagram, *model);
         shown.show();
         QVERIFY(QTest::qWaitForWindowExposed(&shown));
-        shown.Button1Click();
+        shown.BuildDiagram();
         QCustomPlot* chart = shown.chart();
         auto checkPainted = [&](const QCPRange& keys) {
             const QCPRange axis = chart->yAxis->range();
@@ -225,7 +225,7 @@ private slots:
         DiagramWindow shown(diagram, *model_);
         shown.show();
         QVERIFY(QTest::qWaitForWindowActive(&shown));
-        shown.Button1Click();
+        shown.BuildDiagram();
         QCustomPlot* chart = shown.chart();
         const QCPRange wholeValues = chart->yAxis->range();
         QCOMPARE(chart->xAxis->range(), QCPRange(0, 1));
@@ -295,7 +295,7 @@ private slots:
 
         // A new build shows the whole diagram.
         Wheel(chart, at, 3);
-        shown.Button1Click();
+        shown.BuildDiagram();
         QCOMPARE(chart->xAxis->range(), QCPRange(0, 1));
         QCOMPARE(chart->yAxis->range(), wholeValues);
     }
@@ -329,7 +329,7 @@ private slots:
         SendMouse(chart, QEvent::MouseMove, OverStation(*chart, model, k));
         QVERIFY(!readout.IsShown());
 
-        shown.Button1Click();
+        shown.BuildDiagram();
         // A little off the station, still nearer to it than to its neighbours.
         SendMouse(chart, QEvent::MouseMove, OverStation(*chart, model, k) + QPointF(k < 1000 ? 0.2 : -0.2, 0));
         QVERIFY(readout.IsShown());
@@ -360,11 +360,11 @@ private slots:
         DiagramWindow shown(*FindDiagram("TForm5"), model);
         shown.show();
         QVERIFY(QTest::qWaitForWindowExposed(&shown));
-        shown.Button1Click();
+        shown.BuildDiagram();
         model.Span = 20;
         SendMouse(shown.chart(), QEvent::MouseMove, OverStation(*shown.chart(), model, 500));
         QVERIFY(shown.tools().readout().Text().startsWith(QStringLiteral("k 500  Z 0.500 (9.25 м)")));
-        shown.Button1Click();
+        shown.BuildDiagram();
         SendMouse(shown.chart(), QEvent::MouseMove, OverStation(*shown.chart(), model, 500));
         QVERIFY(shown.tools().readout().Text().startsWith(QStringLiteral("k 500  Z 0.500 (5.00 м)")));
     }
@@ -431,7 +431,7 @@ private slots:
         DiagramWindow shown(*diagram, model);
         shown.show();
         QVERIFY(QTest::qWaitForWindowExposed(&shown));
-        shown.Button1Click();
+        shown.BuildDiagram();
         QPlainTextEdit& listing = *shown.listing();
         const QFontMetricsF metrics(listing.font());
         const QStringList lines = listing.toPlainText().split(u'\n');
@@ -460,7 +460,7 @@ private slots:
             DiagramWindow shown(*FindDiagram(name), *model_);
             shown.show();
             QVERIFY(QTest::qWaitForWindowExposed(&shown));
-            shown.Button1Click();
+            shown.BuildDiagram();
             QVERIFY(SaveScreenshot(shown, qPrintable(QStringLiteral("diagram_%1.png").arg(QLatin1String(name)))));
         }
         DiagramWindow shown(*FindDiagram("TForm16"), *model_);
@@ -468,7 +468,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&shown));
         shown.resize(1120, 560);
         QTRY_COMPARE(shown.chart()->width(), 1120 - 28 - 185);
-        shown.Button1Click();
+        shown.BuildDiagram();
         shown.chart()->xAxis->setRange(0.1, 0.6);
         shown.chart()->replot();
         SendMouse(shown.chart(), QEvent::MouseMove, OverStation(*shown.chart(), *model_, 250));

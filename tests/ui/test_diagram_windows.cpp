@@ -11,8 +11,8 @@
 #include "compute/stages.h"
 #include "input/default_inputs.h"
 #include "model/diagram_table.h"
-#include "ui/chart.h"
-#include "ui/diagram_window.h"
+#include "ui/charts/chart.h"
+#include "ui/windows/diagram_window.h"
 
 Q_DECLARE_METATYPE(const Diagram*)
 
@@ -160,7 +160,7 @@ private slots:
     // aerodynamic shear is largest, and the tip, where it is zero.
     void listingLiterals() {
         DiagramWindow window(*FindDiagram("TForm3"), model_);
-        window.Button1Click();
+        window.BuildDiagram();
         const QStringList lines = Lines(*window.listing());
         QCOMPARE(lines.first(), QStringLiteral("Z   0.000   QA   85.13734"));
         QCOMPARE(lines.last(), QStringLiteral("Z   1.000   QA    0.00000"));
@@ -196,7 +196,7 @@ private slots:
             values[k] = first + (last - first) * k / (StationCount - 1);
 
         DiagramWindow shown(*diagram, model);
-        shown.Button1Click();
+        shown.BuildDiagram();
         const QCPRange range = shown.chart()->yAxis->range();
         QVERIFY2(qAbs(range.lower - lower) < 1e-9, qPrintable(QString::number(range.lower)));
         QVERIFY2(qAbs(range.upper - upper) < 1e-9, qPrintable(QString::number(range.upper)));
@@ -207,7 +207,7 @@ private slots:
     void keepsLastBuild() {
         WingModel model = model_;
         DiagramWindow window(*FindDiagram("TForm16"), model);
-        window.Button1Click();
+        window.BuildDiagram();
         const QString listed = window.listing()->toPlainText();
         const double rootValue = model.TotalMoment[0];
 
@@ -218,7 +218,7 @@ private slots:
         QCOMPARE(window.listing()->toPlainText(), listed);
         QCOMPARE(window.series()->data()->at(0)->value, rootValue);
 
-        window.Button1Click();
+        window.BuildDiagram();
         QCOMPARE(window.series()->data()->at(0)->value, 250.0);
         // A value of three integer digits widens its line: nothing is cut.
         QCOMPARE(Lines(*window.listing()).first(), QStringLiteral("Z   0.000   M   250.00000"));
@@ -237,7 +237,7 @@ private slots:
         DiagramWindow shown(*FindDiagram(window.toLatin1().constData()), model_);
         auto* chart = dynamic_cast<Chart*>(shown.chart());
         QVERIFY(chart);
-        shown.Button1Click();
+        shown.BuildDiagram();
         shown.show();
         QVERIFY(QTest::qWaitForWindowExposed(&shown));
         chart->replot(QCustomPlot::rpQueuedReplot);  // one still queued at the close

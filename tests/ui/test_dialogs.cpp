@@ -29,7 +29,7 @@
 #include "ui/dialogs/circulation_dialog.h"
 #include "ui/dialogs/main_parameters_dialog.h"
 #include "ui/dialogs/tanks_components_axes_dialog.h"
-#include "ui/error_box.h"
+#include "ui/common/error_box.h"
 
 namespace {
 
@@ -296,7 +296,7 @@ void TestDialogs::mainParametersStoreDefaultsAndOpenNext() {
     int opened = 0;
     MainParametersDialog dialog(*model, [&] { ++opened; });
     QSignalSpy finished(&dialog, &QDialog::finished);
-    dialog.BitBtn1Click();
+    dialog.AcceptInputs();
     for (int i = 0; i < MainFields; ++i) QVERIFY2(HoldsDefault(*model, i), InputFields[i].name);
     QCOMPARE(opened, 1);
     QCOMPARE(finished.size(), 1);
@@ -321,7 +321,7 @@ void TestDialogs::mainParametersShowStoredValues() {
     QCOMPARE(Edit(dialog, "Edit130")->text(), QStringLiteral("  2"));
     // OK without an edit stores the values themselves.
     const WingModel before = model;
-    dialog.BitBtn1Click();
+    dialog.AcceptInputs();
     QVERIFY(errors_.isEmpty());
     for (int i = 0; i < MainFields; ++i) {
         const InputField& field = InputFields[static_cast<std::size_t>(i)];
@@ -339,7 +339,7 @@ void TestDialogs::circulationStoresAndInterpolates() {
     int opened = 0;
     CirculationDialog dialog(*model, [&] { ++opened; });
     QSignalSpy finished(&dialog, &QDialog::finished);
-    dialog.BitBtn1Click();
+    dialog.AcceptInputs();
     QVERIFY(errors_.isEmpty());
     QCOMPARE(model->Circulation, Defaults().Circulation);  // entered, tip 0, filled between
     QCOMPARE(model->Circulation[StationCount - 1], 0.0);
@@ -377,7 +377,7 @@ void TestDialogs::tanksStoreSaveComputeAndStayOpen() {
         return back;
     });
     QSignalSpy finished(&dialog, &QDialog::finished);
-    dialog.Button1Click();
+    dialog.AcceptInputs();
     QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
     for (int i = FirstTankField; i < InputFieldCount; ++i)
         QVERIFY2(HoldsDefault(*model, i), InputFields[i].name);
@@ -390,7 +390,7 @@ void TestDialogs::tanksStoreSaveComputeAndStayOpen() {
 
     // The menu left with "< Назад" closes the dialog with an OK result.
     back = true;
-    dialog.Button1Click();
+    dialog.AcceptInputs();
     QCOMPARE(opened, 2);
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.front().front().toInt(), int(QDialog::Accepted));
@@ -407,7 +407,7 @@ void TestDialogs::tanksSaveFailureComputesNothing() {
         return true;
     });
     QSignalSpy finished(&dialog, &QDialog::finished);
-    dialog.Button1Click();
+    dialog.AcceptInputs();
     QVERIFY(QDir().rmdir(QString::fromUtf8(DataFileName)));
     QCOMPARE(errors_.size(), 1);
     QCOMPARE(model.ComponentCount, 1);                 // the fields were stored

@@ -29,9 +29,9 @@
 #include "model/input_fields.h"
 #include "model/wing_model.h"
 #include "tests/ui/modal_script.h"
-#include "ui/data_file_in_use.h"
-#include "ui/error_box.h"
-#include "ui/start_window.h"
+#include "ui/common/data_file_in_use.h"
+#include "ui/common/error_box.h"
+#include "ui/shell/start_window.h"
 
 class TestNavigation : public QObject {
     Q_OBJECT

@@ -23,17 +23,17 @@
 #include "output/input_report.h"
 #include "model/diagram_table.h"
 #include "tests/ui/pdf_tools.h"
-#include "ui/chart_printing.h"
-#include "ui/cups_library.h"
-#include "ui/cups_printer.h"
-#include "ui/error_box.h"
-#include "ui/media_page_size.h"
-#include "ui/input_data_printing.h"
-#include "ui/print_job.h"
-#include "ui/report_document.h"
-#include "ui/text_device.h"
-#include "ui/text_wrap.h"
-#include "ui/wing_layout_window.h"
+#include "ui/print/chart_printing.h"
+#include "ui/print/cups_library.h"
+#include "ui/print/cups_printer.h"
+#include "ui/common/error_box.h"
+#include "ui/print/media_page_size.h"
+#include "ui/print/input_data_printing.h"
+#include "ui/print/print_job.h"
+#include "ui/report/report_document.h"
+#include "ui/print/text_device.h"
+#include "ui/print/text_wrap.h"
+#include "ui/windows/wing_layout_window.h"
 
 namespace {
 
@@ -468,7 +468,7 @@ void TestPrinting::layoutPrintCarriesItsKey() {
     const int rows = window.chart()->plotLayout()->rowCount();
     const QString pdf = Pdf(QStringLiteral("layout-key.pdf"));
     RedirectPrintingForTests(pdf, PageOf4800By6800());
-    window.Button1Click();
+    window.PrintLayout();
     QCOMPARE(failures_->count, 0);
 
     // The key comes under the drawing, below the span axis labels.

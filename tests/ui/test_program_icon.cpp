@@ -13,7 +13,7 @@
 #include "model/diagram_table.h"
 #include "project_info.h"
 #include "tests/ui/modal_script.h"
-#include "ui/application.h"
+#include "ui/shell/application.h"
 
 class TestProgramIcon : public QObject {
     Q_OBJECT

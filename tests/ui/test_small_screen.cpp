@@ -13,10 +13,10 @@
 
 #include "compute/stages.h"
 #include "input/default_inputs.h"
-#include "ui/diagram_menu.h"
-#include "ui/diagram_window.h"
-#include "ui/summary_window.h"
-#include "ui/wing_layout_window.h"
+#include "ui/shell/diagram_menu.h"
+#include "ui/windows/diagram_window.h"
+#include "ui/windows/summary_window.h"
+#include "ui/windows/wing_layout_window.h"
 
 namespace {
 

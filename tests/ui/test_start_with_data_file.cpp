@@ -17,9 +17,9 @@
 #include "input/default_inputs.h"
 #include "model/wing_model.h"
 #include "tests/ui/modal_script.h"
-#include "ui/application.h"
-#include "ui/data_file_in_use.h"
-#include "ui/error_box.h"
+#include "ui/shell/application.h"
+#include "ui/common/data_file_in_use.h"
+#include "ui/common/error_box.h"
 
 class TestStartWithDataFile : public QObject {
     Q_OBJECT

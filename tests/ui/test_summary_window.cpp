@@ -18,9 +18,9 @@
 #include "compute/stages.h"
 #include "input/default_inputs.h"
 #include "modal_script.h"
-#include "ui/chart_tools.h"
-#include "ui/diagram_menu.h"
-#include "ui/summary_window.h"
+#include "ui/chart_tools/chart_tools.h"
+#include "ui/shell/diagram_menu.h"
+#include "ui/windows/summary_window.h"
 
 namespace {
 

@@ -13,13 +13,13 @@
 #include <memory>
 
 #include "model/wing_model.h"
-#include "ui/data_file_in_use.h"
-#include "ui/diagram_menu.h"
+#include "ui/common/data_file_in_use.h"
+#include "ui/shell/diagram_menu.h"
 #include "ui/dialogs/circulation_dialog.h"
 #include "ui/dialogs/main_parameters_dialog.h"
 #include "ui/dialogs/tanks_components_axes_dialog.h"
-#include "ui/menu_button.h"
-#include "ui/start_window.h"
+#include "ui/shell/menu_button.h"
+#include "ui/shell/start_window.h"
 
 namespace {
 

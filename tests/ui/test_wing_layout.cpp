@@ -12,10 +12,10 @@
 #include "compute/stages.h"
 #include "input/default_inputs.h"
 #include "model/failure.h"
-#include "ui/error_box.h"
-#include "ui/layout_key.h"
-#include "ui/print_job.h"
-#include "ui/wing_layout_window.h"
+#include "ui/common/error_box.h"
+#include "ui/charts/layout_key.h"
+#include "ui/print/print_job.h"
+#include "ui/windows/wing_layout_window.h"
 
 namespace {
 

@@ -42,7 +42,7 @@ CirculationDialog::CirculationDialog(WingModel& model,
                                QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("BitBtn1"));
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &CirculationDialog::BitBtn1Click);
+    connect(ok, &QPushButton::clicked, this, &CirculationDialog::AcceptInputs);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -58,7 +58,7 @@ CirculationDialog::CirculationDialog(WingModel& model,
     edits_.ChainTabOrder(ok);
 }
 
-void CirculationDialog::BitBtn1Click() {
+void CirculationDialog::AcceptInputs() {
     // A slip of typing keeps the dialog open on its field. Otherwise OK marks
     // the dialog to close: it closes when the third dialog does, and at once
     // after any other failure.

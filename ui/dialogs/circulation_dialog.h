@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "ui/centered_dialog.h"
+#include "ui/common/centered_dialog.h"
 #include "ui/dialogs/field_edits.h"
 
 class CirculationDialog : public CenteredDialog {
@@ -22,7 +22,7 @@ public:
     void ShowCirculation();
 
 public slots:
-    void BitBtn1Click();  // "OK"
+    void AcceptInputs();  // "OK"
 
 private:
     WingModel& model_;

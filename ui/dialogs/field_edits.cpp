@@ -5,7 +5,7 @@
 #include "input/field_text.h"
 #include "model/failure.h"
 #include "ui/dialogs/field_reading.h"
-#include "ui/error_box.h"
+#include "ui/common/error_box.h"
 
 QLineEdit* FieldEdits::Add(const InputField& field, int width, QWidget* parent) {
     auto* edit = new QLineEdit(QString::fromUtf8(field.defaultText), parent);

@@ -53,7 +53,7 @@ MainParametersDialog::MainParametersDialog(WingModel& model,
                                QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("BitBtn1"));
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &MainParametersDialog::BitBtn1Click);
+    connect(ok, &QPushButton::clicked, this, &MainParametersDialog::AcceptInputs);
 
     auto* close = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
                                   QStringLiteral("&Close"), this);
@@ -78,7 +78,7 @@ MainParametersDialog::MainParametersDialog(WingModel& model,
     setTabOrder(ok, close);
 }
 
-void MainParametersDialog::BitBtn1Click() {
+void MainParametersDialog::AcceptInputs() {
     // A slip of typing keeps the dialog open on its field. Otherwise OK marks
     // the dialog to close: it closes when the circulation dialog does, and at
     // once after a number too large to convert.

@@ -17,10 +17,10 @@
 #include "output/data_file_write.h"
 #include "model/input_fields.h"
 #include "model/wing_model.h"
-#include "ui/data_file_dialogs.h"
-#include "ui/data_file_in_use.h"
-#include "ui/error_box.h"
-#include "ui/input_data_printing.h"
+#include "ui/common/data_file_dialogs.h"
+#include "ui/common/data_file_in_use.h"
+#include "ui/common/error_box.h"
+#include "ui/print/input_data_printing.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ TanksComponentsAxesDialog::TanksComponentsAxesDialog(WingModel& model,
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("Button1"));
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &TanksComponentsAxesDialog::Button1Click);
+    connect(ok, &QPushButton::clicked, this, &TanksComponentsAxesDialog::AcceptInputs);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -98,7 +98,7 @@ TanksComponentsAxesDialog::TanksComponentsAxesDialog(WingModel& model,
     edits_.ChainTabOrder(ok);
 }
 
-void TanksComponentsAxesDialog::Button1Click() {
+void TanksComponentsAxesDialog::AcceptInputs() {
     const bool computed = edits_.RunOk([this] {
         edits_.Store(model_);
         SaveDataFile(model_);

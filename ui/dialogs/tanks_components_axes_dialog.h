@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "ui/centered_dialog.h"
+#include "ui/common/centered_dialog.h"
 #include "ui/dialogs/field_edits.h"
 
 class TanksComponentsAxesDialog : public CenteredDialog {
@@ -24,7 +24,7 @@ public:
     void ShowTanksComponentsAxes();
 
 public slots:
-    void Button1Click();   // "OK"
+    void AcceptInputs();   // "OK"
     void PrintInputDataClick();  // "Печать" -> "Печать исходных данных"
     void SaveInputDataAsClick();  // "Файл" -> "Сохранить исходные данные как…"
 

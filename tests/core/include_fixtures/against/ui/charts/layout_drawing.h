@@ -1,0 +1,2 @@
+#pragma once
+#include "ui/windows/layout_window.h"

@@ -1,0 +1,1 @@
+#include "ui/print/chart_sheet.h"

@@ -1,0 +1,2 @@
+#include "ui/print/page_job.h"
+#include "ui/print/chart_sheet.h"

@@ -1,0 +1,89 @@
+#include "ui/chart_tools/chart_export_actions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QMenu>
+#include <qcustomplot.h>
+
+#include "ui/common/error_box.h"
+#include "ui/chart_tools/png_size_dialog.h"
+
+ChartExporter::ChartExporter(QWidget& window, QCustomPlot& chart, QString folderKey, ChartExportSource source)
+    : QObject(&window), window_(window), chart_(chart), folderKey_(std::move(folderKey)), source_(std::move(source)) {
+    menu_ = new QMenu(&chart);
+    menu_->setObjectName(QStringLiteral("ChartMenu"));
+
+    // The actions belong to the window too, so that their keys work wherever
+    // the focus is in it (a text box keeps its own Ctrl+C).
+    QAction* save = menu_->addAction(QStringLiteral("Сохранить…"), this, &ChartExporter::Save);
+    save->setObjectName(QStringLiteral("SaveAction"));
+    save->setShortcut(QKeySequence::Save);
+    window.addAction(save);
+
+    QAction* png = menu_->addAction(QStringLiteral("Сохранить рисунок PNG заданного размера…"), this,
+                                    &ChartExporter::SavePngOfSize);
+    png->setObjectName(QStringLiteral("SavePngAction"));
+
+    if (source_.clipboardText) {
+        copy_ = menu_->addAction(QStringLiteral("Копировать"), this, &ChartExporter::Copy);
+        copy_->setObjectName(QStringLiteral("CopyAction"));
+        copy_->setShortcut(QKeySequence::Copy);
+        window.addAction(copy_);
+        connect(menu_, &QMenu::aboutToShow, this, [this] { copy_->setEnabled(HasNumbers()); });
+    }
+
+    chart.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&chart, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { menu_->popup(chart_.mapToGlobal(pos)); });
+}
+
+void ChartExporter::Write(const QString& path, ExportFormat format, QSize pixels) const {
+    if (format == ExportFormat::Png) return SaveChartPng(chart_, path, pixels, source_.prepare);
+    const std::function<QByteArray()> csv = HasNumbers() ? source_.csv : nullptr;
+    const std::function<QByteArray()> xlsx = HasNumbers() ? source_.xlsx : nullptr;
+    ExportChart(chart_, path, format, source_.title(), csv, source_.prepare, xlsx);
+}
+
+QString ChartExporter::ClipboardText() const {
+    return HasNumbers() && source_.clipboardText ? source_.clipboardText() : QString();
+}
+
+QString ChartExporter::Save() {
+    QString selectedFilter;
+    QString path = AskExportPath(&window_, folderKey_, source_.fileName(),
+                                 ExportFilters(HasNumbers() && source_.csv, HasNumbers() && source_.xlsx),
+                                 &selectedFilter);
+    if (path.isEmpty()) return {};
+    const ExportFormat format = ExportFormatOf(path, selectedFilter);
+    if (!RunAction([&] { Write(path, format); })) return {};
+    emit Written(path);
+    return path;
+}
+
+QString ChartExporter::SavePngOfSize() {
+    // The suggested size is that of the picture "Сохранить…" writes.
+    QSize suggested;
+    RunAction([&] {
+        suggested = source_.prepare ? source_.prepare(chart_).size : QSize();
+        if (suggested.isEmpty()) suggested = chart_.size();
+        suggested *= 2;
+    });
+    PngSizeDialog sizeDialog(suggested, &window_);
+    if (sizeDialog.exec() != QDialog::Accepted) return {};
+    const QSize pixels = sizeDialog.PictureSize();
+
+    QString path = AskExportPath(&window_, folderKey_, source_.fileName(), QStringLiteral("PNG (*.png)"), nullptr);
+    if (path.isEmpty()) return {};
+    if (QFileInfo(path).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) != 0)
+        path += QStringLiteral(".png");
+    if (!RunAction([&] { Write(path, ExportFormat::Png, pixels); })) return {};
+    emit Written(path);
+    return path;
+}
+
+bool ChartExporter::Copy() {
+    if (!HasNumbers() || !source_.clipboardText) return false;
+    return RunAction([this] { QApplication::clipboard()->setText(ClipboardText()); });
+}

@@ -1,0 +1,216 @@
+#include "ui/report/report_pages.h"
+
+#include <qcustomplot.h>
+
+#include <QFontMetricsF>
+#include <algorithm>
+#include <exception>
+
+#include "input/conversions.h"
+#include "output/listing_line.h"
+#include "model/failure.h"
+#include "ui/charts/chart_drawing.h"
+#include "ui/charts/diagram_chart.h"
+#include "ui/common/error_box.h"
+#include "ui/charts/layout_key.h"
+#include "ui/print/text_wrap.h"
+#include "ui/charts/wing_layout_chart.h"
+
+namespace {
+
+// The results at the root that the title page gives: the window of the
+// distribution and the unit of its value.
+struct RootResult {
+    const char* window;
+    const char* unit;
+};
+constexpr RootResult RootResults[] = {
+    {"TForm15", "Т"},    // Q, the resulting shear force
+    {"TForm16", "Т*м"},  // M, the resulting moment
+    {"TForm22", "Т*м"},  // PK2, the bending moment
+    {"TForm23", "Т*м"},  // PA2, the twisting moment
+};
+
+QFontMetricsF Metrics(const ReportPage& page, const QFont& font) {
+    return QFontMetricsF(font, page.painter.device());
+}
+
+// Draws one line of text with its top at `top`; returns the top of the next.
+qreal DrawLine(const ReportPage& page, qreal left, qreal top, const QString& text, const QFont& font) {
+    page.painter.setFont(font);
+    page.painter.setPen(Qt::black);
+    const QFontMetricsF metrics = Metrics(page, font);
+    page.painter.drawText(QPointF(left, top + metrics.ascent()), text);
+    return top + metrics.lineSpacing();
+}
+
+// A text that may be wider than the body, wrapped at blanks; returns the top
+// of the next line.
+qreal DrawWrapped(const ReportPage& page, qreal left, qreal top, const QString& text, const QFont& font) {
+    const qreal width = page.body.right() - left;
+    for (const QString& piece : WrapAtBlanks(text, Metrics(page, font), width))
+        top = DrawLine(page, left, top, piece, font);
+    return top;
+}
+
+// Rows of two or more cells in columns: each column as wide as its widest
+// cell; the columns listed in `rightAligned` are aligned on their right edge.
+qreal DrawTable(const ReportPage& page, qreal left, qreal top, const QList<QStringList>& rows,
+                const QFont& font, const QList<int>& rightAligned) {
+    const QFontMetricsF metrics = Metrics(page, font);
+    const qreal gap = page.Mm(3);
+    QList<qreal> widths;
+    for (const QStringList& row : rows)
+        for (int c = 0; c < row.size(); ++c) {
+            if (widths.size() <= c) widths << 0;
+            widths[c] = std::max(widths[c], metrics.horizontalAdvance(row[c]));
+        }
+    page.painter.setFont(font);
+    page.painter.setPen(Qt::black);
+    for (const QStringList& row : rows) {
+        qreal x = left;
+        for (int c = 0; c < row.size(); ++c) {
+            const qreal indent = rightAligned.contains(c) ? widths[c] - metrics.horizontalAdvance(row[c]) : 0;
+            page.painter.drawText(QPointF(x + indent, top + metrics.ascent()), row[c]);
+            x += widths[c] + gap;
+        }
+        top += metrics.lineSpacing();
+    }
+    return top;
+}
+
+QString Pages(int first, int last) {
+    return first == last ? QStringLiteral("стр. %1").arg(first)
+                         : QStringLiteral("стр. %1–%2").arg(first).arg(last);
+}
+
+void DrawDiagram(const ReportPage& page, const QRectF& slot, const WingModel& model, const Diagram& diagram) {
+    const Distribution& z = model.StationZ;
+    const Distribution& values = diagram.values(model);
+
+    QStringList listing;
+    for (const std::string& line : ListingLines(z, diagram.label, values))
+        listing << QString::fromStdString(line);
+    const QFont listingFont = ReportLinesFont();
+    const QFontMetricsF metrics = Metrics(page, listingFont);
+    qreal listingWidth = 0;
+    for (const QString& line : listing) listingWidth = std::max(listingWidth, metrics.horizontalAdvance(line));
+
+    const qreal gap = page.Mm(4);
+    const QRectF chartRect(slot.topLeft(), QSizeF(slot.width() - listingWidth - gap, slot.height()));
+    DiagramChart chart(diagram);
+    chart.Plot(z, values);
+    // The page's pixels are the screen's: the chart is laid out at the size it
+    // takes on the page.
+    DrawChart(page.painter, chart, chartRect, chartRect.size().toSize());
+
+    // The listing beside the chart, level with the middle of its plot.
+    qreal top = slot.center().y() - listing.size() * metrics.lineSpacing() / 2;
+    for (const QString& line : listing) top = DrawLine(page, chartRect.right() + gap, top, line, listingFont);
+}
+
+}  // namespace
+
+QString ReportTitle() { return QStringLiteral("Расчет нагрузок крыла"); }
+
+QString ReportCreator() { return QStringLiteral("wing-loads"); }
+
+QFont ReportFont(qreal points, bool bold) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    // No ligatures: "fi" in a file path stays two letters, so that a path
+    // copied from the document is the path typed.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QFont ReportLinesFont() {
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::Monospace);
+    font.setPointSizeF(8.5);
+    return font;
+}
+
+void DrawTitlePage(const ReportPage& page, const WingModel& model, const ReportSource& source,
+                   const ReportContents& contents) {
+    const QRectF& body = page.body;
+    QCPPainter& painter = page.painter;
+
+    const QFont titleFont = ReportFont(22, true);
+    painter.setFont(titleFont);
+    painter.setPen(Qt::black);
+    const qreal titleTop = body.top() + body.height() * 0.15;
+    painter.drawText(QRectF(body.left(), titleTop, body.width(), Metrics(page, titleFont).height()),
+                     Qt::AlignHCenter | Qt::AlignTop, ReportTitle());
+
+    const QFont text = ReportFont(11);
+    const QFont heading = ReportFont(11, true);
+    const qreal left = body.left() + page.Mm(10);
+    qreal top = titleTop + page.Mm(30);
+    top = DrawLine(page, left, top,
+                   QStringLiteral("Дата и время: ") + source.created.toString(QStringLiteral("dd.MM.yyyy hh:mm")),
+                   text);
+    if (!source.dataFile.isEmpty())
+        top = DrawWrapped(page, left, top, QStringLiteral("Файл данных: ") + source.dataFile, text);
+
+    top += page.Mm(10);
+    top = DrawLine(page, left, top, QStringLiteral("Результаты в корневом сечении (Z = 0):"), heading);
+    QList<QStringList> results;
+    for (const RootResult& result : RootResults) {
+        const Diagram& diagram = *FindDiagram(result.window);
+        results << QStringList{QString::fromUtf8(diagram.caption), QString::fromUtf8(diagram.symbol),
+                               QStringLiteral("="),
+                               QString::fromStdString(FormatDecimal(diagram.values(model)[0], 5, 0)),
+                               QString::fromUtf8(result.unit)};
+    }
+    top = DrawTable(page, left + page.Mm(5), top + page.Mm(2), results, text, {3});
+
+    top += page.Mm(10);
+    top = DrawLine(page, left, top, QStringLiteral("Содержание:"), heading);
+    DrawTable(page, left + page.Mm(5), top + page.Mm(2),
+              {{QStringLiteral("Исходные данные"), Pages(contents.inputFirst, contents.inputLast)},
+               {QStringLiteral("Компоновка крыла"), Pages(contents.layout, contents.layout)},
+               {QStringLiteral("Эпюры нагрузок"), Pages(contents.diagramsFirst, contents.diagramsLast)}},
+              text, {});
+}
+
+void DrawTextLines(const ReportPage& page, const QStringList& lines, const QFont& font) {
+    qreal top = page.body.top();
+    for (const QString& line : lines) top = DrawLine(page, page.body.left(), top, line, font);
+}
+
+void DrawLayoutPage(const ReportPage& page, const WingModel& model) {
+    // The layout drawing at the window's first size, never shown.
+    WingLayoutChart chart;
+    try {
+        chart.Build(model);
+        chart.replot();
+    } catch (const std::exception& e) {
+        qreal top = DrawLine(page, page.body.left(), page.body.top(), QStringLiteral("Компоновка крыла"),
+                             ReportFont(14, true));
+        // The failure's text as the error box shows it, its cause after it.
+        QString why = ErrorBoxText(QString::fromUtf8(e.what()));
+        if (const auto* failure = dynamic_cast<const Failure*>(&e); failure && !failure->detail().empty())
+            why += u' ' + QString::fromStdString(failure->detail());
+        DrawWrapped(page, page.body.left(), top + page.Mm(5), QStringLiteral("Компоновка не построена: ") + why,
+                    ReportFont(11));
+        return;
+    }
+    const ScopedLayoutKey key(chart);
+    // As wide as in the window, as high as the page's proportions allow: the
+    // drawing and its key keep their shapes on the page.
+    const int width = chart.width();
+    const int height = qRound(width * page.body.height() / page.body.width());
+    DrawChart(page.painter, chart, page.body, QSize(width, height));
+}
+
+void DrawDiagramPair(const ReportPage& page, const WingModel& model, const Diagram& upper,
+                     const Diagram& lower) {
+    const qreal gap = page.Mm(8);
+    const qreal height = (page.body.height() - gap) / 2;
+    DrawDiagram(page, QRectF(page.body.left(), page.body.top(), page.body.width(), height), model, upper);
+    DrawDiagram(page, QRectF(page.body.left(), page.body.top() + height + gap, page.body.width(), height),
+                model, lower);
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The diagram menu TForm4: twenty buttons that open the diagram windows, one
+// that builds and opens the wing layout, "< Назад", and in the free cells of
+// the third column the load cases, the calculation report to a file
+// ("Отчёт…") or the printer ("Печать отчёта"), available once a computation
+// has run, and "Сводные эпюры"; under them the lift
+// balance line (Label1), refreshed from the model at every showing and
+// marked when the lift departs from n*f*G/2 by more than 1 %. exec() returns
+// Accepted when the menu was left with "< Назад" (the input dialogs under it
+// close too) and Rejected when it was closed (back to the third dialog).
+
+#include <array>
+#include <functional>
+
+#include "model/diagram_table.h"
+#include "ui/common/centered_dialog.h"
+
+class DiagramWindow;
+class QLabel;
+class QPushButton;
+class SummaryWindow;
+class WingLayoutWindow;
+class CasesWindow;
+
+class DiagramMenu : public CenteredDialog {
+    Q_OBJECT
+public:
+    // `showCases` shows the load-case window modally; without it the menu
+    // keeps a case window of its own.
+    explicit DiagramMenu(const WingModel& model, QWidget* parent = nullptr,
+                         std::function<void()> showCases = {});
+
+public slots:
+    // Shows the diagram window of one row of the diagram table modally; the
+    // window is created on its first showing and kept with its chart.
+    void ShowDiagram(int row);
+    void OpenWingLayout();  // "Компоновка крыла": builds the layout, then shows it
+    void BackToStart();  // "< Назад"
+    void SaveReportToFile();  // "Отчёт…": the report to a PDF file the user chooses
+    void PrintReportOnPrinter();  // "Печать отчёта": the report on the default printer
+
+    // A computation has filled the model: the report can be made.
+    void EnableReport();
+    void CasesClick();     // "Расчетные случаи"
+    void ShowSummary();    // "Сводные эпюры"
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void ShowLiftBalance();
+
+    const WingModel& model_;
+    std::array<DiagramWindow*, DiagramCount> diagrams_{};
+    WingLayoutWindow* layout_ = nullptr;
+    QLabel* liftBalance_ = nullptr;
+    QPushButton* report_ = nullptr;
+    QPushButton* printReport_ = nullptr;
+    std::function<void()> showCases_;
+    CasesWindow* cases_ = nullptr;
+    SummaryWindow* summary_ = nullptr;
+};

@@ -1,0 +1,97 @@
+#pragma once
+// The window "Расчетные случаи" (TCases): a list of load cases, each a
+// complete set of inputs computed on a model of its own, and the envelope of
+// the resultant shear Q, the resultant moment M, the moment about the
+// reference axis MB1 and the bending PK2 and twisting PA2 moments over them:
+// every case's curve, the maximum and minimum as thick lines, and the eleven
+// listing stations with the governing cases. The dialogs' model is only read,
+// to copy its inputs as a case ("Текущие данные").
+
+#include <QColor>
+#include <QDialog>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "cases/envelope.h"
+#include "cases/load_case.h"
+
+class QComboBox;
+class QCustomPlot;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class ChartTools;
+struct Diagram;
+
+class CasesWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit CasesWindow(const WingModel& dialogs, QWidget* parent = nullptr);
+    ~CasesWindow() override;
+
+    const std::vector<LoadCase>& Cases() const { return cases_; }
+    const Envelope& CurrentEnvelope() const { return *envelope_; }
+    // The envelope quantity shown: 0 to 4 for Q, M, MB1, PK2, PA2.
+    int Quantity() const;
+    QCustomPlot* chart() const { return chart_; }
+    // Zoom, read-out and export of the envelope chart.
+    ChartTools& tools() const { return *tools_; }
+
+    // What the buttons do once their questions are answered. Failures are
+    // shown in the error box; a case that fails is kept and marked.
+    void AddFiles(const QStringList& paths);
+    void AddCurrentInputs();
+    void AddVariant(int row, std::optional<double> loadFactor, bool noFuel);
+    void RemoveCase(int row);
+    void RenameCase(int row, const QString& name);
+    void OpenList(const QString& path);
+    void SaveList(const QString& path);
+    void ShowQuantity(int quantity);
+
+    // The envelope CSV of all five quantities, as wingloads-cli --envelope
+    // writes it, the cases named as in the list.
+    QByteArray EnvelopeCsvBytes() const;
+    // The cases' names in the list's order, as the envelope numbers them.
+    std::vector<std::string> CaseNamesInOrder() const;
+
+private slots:
+    void AddFilesClick();
+    void VariantClick();
+    void RenameClick();
+    void RemoveClick();
+    void OpenListClick();
+    void SaveListClick();
+
+private:
+    void Append(std::vector<LoadCase> added);
+    void Refresh();
+    void FillCaseTable();
+    void FillChart();
+    void FillStationTable();
+    void UpdateButtons();
+    const Diagram& ShownDiagram() const;
+    // The read-out's words for station k: the envelope there and its cases.
+    QString ReadOutText(int k) const;
+    QString UniqueName(const QString& name, int except) const;
+    QString CaseName(int index) const;
+    int SelectedRow() const;
+
+    const WingModel& dialogs_;
+    std::vector<LoadCase> cases_;
+    std::vector<QColor> colors_;  // each case keeps the colour it got when added
+    int colorsGiven_ = 0;
+    std::unique_ptr<Envelope> envelope_;
+    bool filling_ = false;  // the case table is being filled, not edited
+
+    QTableWidget* caseTable_ = nullptr;
+    QPushButton* variant_ = nullptr;
+    QPushButton* rename_ = nullptr;
+    QPushButton* remove_ = nullptr;
+    QLabel* status_ = nullptr;
+    QComboBox* quantity_ = nullptr;
+    QCustomPlot* chart_ = nullptr;
+    std::unique_ptr<ChartTools> tools_;
+    QLabel* readOut_ = nullptr;
+    QTableWidget* stationTable_ = nullptr;
+};

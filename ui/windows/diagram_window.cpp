@@ -1,0 +1,193 @@
+#include "ui/windows/diagram_window.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStringList>
+#include <QTextDocument>
+#include <algorithm>
+
+#include "output/listing_line.h"
+#include "output/station_table.h"
+#include "output/table_xlsx.h"
+#include "ui/chart_tools/chart_tools.h"
+#include "ui/charts/listing_font.h"
+#include "ui/common/centered_dialog.h"
+#include "ui/common/error_box.h"
+#include "ui/print/chart_printing.h"
+
+namespace {
+
+// The window at its first showing: 790 by 377 pixels, the chart 305 pixels
+// high at the top left, the listing beside it, the buttons 27 pixels high
+// 10 pixels under the chart.
+constexpr QSize FirstWindowSize(790, 377);
+// Where every diagram window first appears, as it always has: at the left
+// edge of the screen, 107 pixels from the top; all twenty open on one place.
+constexpr QPoint FirstWindowPlace(0, 107);
+constexpr int ButtonHeight = 27;
+constexpr int ButtonWidth = 100;
+constexpr QMargins WindowMargins(0, 0, 20, 35);
+constexpr int ChartToListing = 8;
+constexpr int ChartToButtons = 10;
+// Smaller than this the chart's texts no longer fit.
+constexpr QSize SmallestChart(320, 180);
+
+QPushButton* AddButton(const QString& caption, const char* name, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setMinimumWidth(ButtonWidth);
+    button->setFixedHeight(ButtonHeight);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// The points of the last build as a distribution; stations beyond the points
+// stay 0.
+Distribution AsDistribution(const std::vector<double>& points) {
+    Distribution d{};
+    std::copy_n(points.begin(), std::min<std::size_t>(points.size(), d.size()), d.begin());
+    return d;
+}
+
+}  // namespace
+
+DiagramWindow::DiagramWindow(const Diagram& diagram, const WingModel& model, QWidget* parent)
+    : QDialog(parent), diagram_(diagram), model_(model) {
+    setObjectName(QString::fromLatin1(diagram.window));
+    setWindowTitle(QString::fromUtf8(diagram.caption));
+    resize(FirstWindowSize);
+    move(FirstWindowPlace);
+
+    const DiagramLook& look = diagram.look;
+
+    chart_ = new DiagramChart(diagram, this);
+    chart_->setMinimumSize(SmallestChart);
+
+    memo_ = new QPlainTextEdit(this);
+    memo_->setObjectName(QStringLiteral("Memo1"));
+    memo_->setFixedWidth(look.listingWidth);
+    memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Monospaced and narrow: the numbers of the eleven lines stand in
+    // columns, and a line fits the narrower 145-pixel listing too.
+    memo_->setFont(ListingFont());
+    // Most windows start with an empty listing; two keep the text box's own
+    // name until their first build.
+    if (*look.initialListing) memo_->setPlainText(QString::fromUtf8(look.initialListing));
+
+    // "Построить" is the default button and has the focus at every showing:
+    // Enter builds. "Печать" answers Ctrl+P, "Сохранить…" (with the chart's
+    // menu) Ctrl+S; Escape closes the window.
+    build_ = AddButton(QString::fromUtf8(look.buildCaption), "Button1", this);
+    build_->setDefault(true);
+    connect(build_, &QPushButton::clicked, this, &DiagramWindow::BuildDiagram);
+
+    QPushButton* print = AddButton(QStringLiteral("Печать"), "Button2", this);
+    print->setShortcut(QKeySequence::Print);
+    print->setToolTip(QStringLiteral("Печать (Ctrl+P)"));
+    connect(print, &QPushButton::clicked, this, &DiagramWindow::PrintDiagram);
+
+    QPushButton* save = AddButton(QStringLiteral("Сохранить…"), "Button3", this);
+    save->setToolTip(QStringLiteral("Сохранить эпюру в файл PDF, SVG, PNG, CSV или книгу Excel (Ctrl+S)"));
+
+    // The chart takes the extra room; the listing keeps its width and grows
+    // in height beside it; the buttons stay under the chart.
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(build_);
+    buttons->addSpacing(50);
+    buttons->addWidget(print);
+    buttons->addSpacing(50);
+    buttons->addWidget(save);
+    buttons->addStretch(1);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(WindowMargins);
+    grid->setHorizontalSpacing(ChartToListing);
+    grid->setVerticalSpacing(ChartToButtons);
+    grid->addWidget(chart_, 0, 0);
+    grid->addWidget(memo_, 0, 1);
+    grid->addLayout(buttons, 1, 0);
+    grid->setRowStretch(0, 1);
+    grid->setColumnStretch(0, 1);
+
+    SetUpTools();
+    connect(save, &QPushButton::clicked, &tools_->exporter(), &ChartExporter::Save);
+}
+
+DiagramWindow::~DiagramWindow() = default;
+
+void DiagramWindow::SetUpTools() {
+    const QString symbol = QString::fromUtf8(diagram_.symbol);
+    const QString unit = QString::fromStdString(DiagramUnit(diagram_));
+    ChartExportSource source;
+    source.title = [this] { return QString::fromUtf8(diagram_.title1).trimmed(); };
+    source.fileName = [symbol] { return QStringLiteral("Эпюра ") + symbol; };
+    source.hasNumbers = [this] { return series()->dataCount() > 0; };
+    source.csv = [this] { return QByteArray::fromStdString(CsvText(StationRows(), ByteOrderMark::With)); };
+    source.xlsx = [this] {
+        const Table stations = StationRows(), listing = ListingRows();
+        return QByteArray::fromStdString(WorkbookXlsxBytes({{"Таблица", &stations}, {"Распечатка", &listing}}));
+    };
+    source.clipboardText = [this] {
+        // The listing of the last build, then all stations, as cells.
+        const Table stations = StationRows(), listing = ListingRows();
+        return QString::fromStdString(TabText({&listing, &stations}));
+    };
+    tools_ = std::make_unique<ChartTools>(*this, *chart_, QList<ReadoutCurve>{{series(), symbol, unit}},
+                                          std::move(source));
+    // At the full span the axis is fitted to all points, the tip's included
+    // (its coordinate lies a rounding residue above 1).
+    tools_->zoom().SetValueAxisFit(
+        [this](const QCPRange& keys) { chart_->FitValueAxis(tools_->zoom().IsZoomed() ? &keys : nullptr); });
+}
+
+Table DiagramWindow::StationRows() const {
+    const GraphPoints points = PointsOf(*series());
+    return StationTable(points.keys.size(), shownSpan_, {{diagram_.symbol, DiagramUnit(diagram_), points.values}});
+}
+
+Table DiagramWindow::ListingRows() const {
+    const GraphPoints points = PointsOf(*series());
+    return ListingTable({diagram_.symbol, DiagramUnit(diagram_), points.values});
+}
+
+void DiagramWindow::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        KeepOnScreen(*this);
+        build_->setFocus(Qt::OtherFocusReason);
+    }
+    QDialog::showEvent(event);
+}
+
+void DiagramWindow::BuildDiagram() {
+    // The build has no failure of its own; the one error path still stands
+    // between it and the event loop.
+    RunAction([this] {
+        const Distribution& z = model_.StationZ;
+        const Distribution& y = diagram_.values(model_);
+        chart_->Plot(z, y);
+        // A build shows the whole diagram; the read-out's metres follow its span.
+        shownSpan_ = model_.Span;
+        tools_->Built(shownSpan_);
+
+        QStringList lines;
+        for (const std::string& line : ListingLines(z, diagram_.label, y))
+            lines << QString::fromStdString(line);
+        // The document alone: the edit's own setPlainText also moves the
+        // cursor and the view, which the short listing does not need.
+        memo_->document()->setPlainText(lines.join(QLatin1Char('\n')));
+
+        chart_->replot();
+    });
+}
+
+void DiagramWindow::PrintDiagram() {
+    // Printed is always the whole diagram, whatever part the screen shows.
+    RunAction([this] {
+        const std::shared_ptr<void> whole = tools_->WholeChart();
+        PrintDiagramChart(*chart_, diagram_);
+    });
+}

@@ -1,0 +1,167 @@
+#include "ui/windows/summary_window.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <qcustomplot.h>
+
+#include "output/station_table.h"
+#include "output/table_xlsx.h"
+#include "ui/chart_tools/chart_tools.h"
+#include "ui/charts/chart.h"
+#include "ui/charts/chart_style.h"
+
+namespace {
+
+// How each curve is drawn: the contributions in colours of their own, the
+// resultant as the diagram windows draw a curve, black and 3 pixels wide.
+struct CurveLook {
+    QColor colour;
+    double width;
+};
+constexpr std::array<CurveLook, 5> CurveLooks = {{
+    {QColor(0, 0, 255), 2},      // aerodynamic forces
+    {QColor(0, 128, 0), 2},      // wing weight
+    {QColor(128, 0, 128), 2},    // fuel tanks
+    {QColor(230, 120, 0), 2},    // components
+    {QColor(0, 0, 0), 3},        // resultant
+}};
+
+constexpr QSize FirstSize(900, 520);
+constexpr QSize SmallestChart(400, 240);
+
+QString LegendText(const SummaryTerm& term) {
+    return QString::fromStdString(TermSymbol(term)) + QStringLiteral(": ") + QString::fromUtf8(term.what);
+}
+
+}  // namespace
+
+SummaryWindow::SummaryWindow(const WingModel& model, QWidget* parent) : CenteredDialog(parent), model_(model) {
+    setObjectName(QStringLiteral("TSummary"));
+    setWindowTitle(QStringLiteral("Сводные эпюры"));
+    resize(FirstSize);
+
+    chart_ = new Chart(this);  // gives back its paint buffers while the window is closed
+    chart_->setObjectName(QStringLiteral("Chart1"));
+    chart_->setMinimumSize(SmallestChart);
+    SetUpChart();
+
+    auto* choices = new QButtonGroup(this);
+    auto* row = new QHBoxLayout;
+    for (int i = 0; i < SummaryChartCount; ++i) {
+        auto* choice = new QRadioButton(QString::fromUtf8(SummaryCharts[static_cast<std::size_t>(i)].switchCaption), this);
+        choice->setObjectName(i == 0 ? QStringLiteral("ShearChoice") : QStringLiteral("MomentChoice"));
+        choices->addButton(choice, i);
+        choices_[static_cast<std::size_t>(i)] = choice;
+        row->addWidget(choice);
+    }
+    choices_[0]->setChecked(true);
+    connect(choices, &QButtonGroup::idClicked, this, &SummaryWindow::Show);
+    row->addStretch(1);
+    auto* save = new QPushButton(QStringLiteral("Сохранить…"), this);
+    save->setObjectName(QStringLiteral("SaveButton"));
+    save->setToolTip(QStringLiteral("Сохранить сводную эпюру в файл PDF, SVG, PNG, CSV или книгу Excel (Ctrl+S)"));
+    save->setAutoDefault(false);
+    save->setMinimumWidth(100);
+    row->addWidget(save);
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(chart_, 1);
+    column->addLayout(row);
+
+    ChartExportSource source;
+    source.title = [this] { return QString::fromUtf8(ShownChart().title); };
+    source.fileName = [this] {
+        return QStringLiteral("Сводные эпюры ") + QString::fromUtf8(TermDiagram(ShownChart().resultant).symbol);
+    };
+    source.hasNumbers = [this] { return curves_[4]->dataCount() > 0; };
+    source.csv = [this] { return QByteArray::fromStdString(CsvText(StationRows(), ByteOrderMark::With)); };
+    source.xlsx = [this] {
+        const Table stations = StationRows();
+        return QByteArray::fromStdString(WorkbookXlsxBytes({{"Таблица", &stations}}));
+    };
+    source.clipboardText = [this] {
+        const Table stations = StationRows();
+        return QString::fromStdString(TabText({&stations}));
+    };
+    QList<ReadoutCurve> readout;
+    for (QCPGraph* curve : curves_) readout << ReadoutCurve{curve, {}, {}};
+    tools_ = std::make_unique<ChartTools>(*this, *chart_, readout, std::move(source));
+    connect(save, &QPushButton::clicked, &tools_->exporter(), &ChartExporter::Save);
+}
+
+SummaryWindow::~SummaryWindow() = default;
+
+void SummaryWindow::SetUpChart() {
+    QCustomPlot& chart = *chart_;
+    ApplyPlainChartFrame(chart);
+    title_ = InsertTextRow(chart, 0, QString(), ChartFont(13), Qt::black, Qt::AlignHCenter, "Title1");
+    axisCaption_ = InsertTextRow(chart, 1, QString(), ChartFont(12), Qt::black, Qt::AlignLeft, "Title2");
+    InsertTextRow(chart, 3, QStringLiteral("Z"), ChartFont(12, false, true), Qt::black, Qt::AlignRight, "Foot");
+
+    SetSpanAxis(chart);
+    // The zero line: contributions lie on both sides of it.
+    chart.yAxis->grid()->setZeroLinePen(QPen(QColor(96, 96, 96), 1));
+
+    for (std::size_t i = 0; i < curves_.size(); ++i) {
+        QCPGraph* curve = chart.addGraph();
+        curve->setObjectName(QStringLiteral("Series%1").arg(i + 1));
+        curve->setPen(QPen(QBrush(CurveLooks[i].colour), CurveLooks[i].width));
+        curves_[i] = curve;
+    }
+    chart.legend->setVisible(true);
+    chart.legend->setFont(ChartFont(11));
+    chart.legend->setBrush(QColor(255, 255, 255, 230));
+    // Bottom right, where every curve has come close to 0 towards the tip;
+    // the read-out takes an upper corner.
+    chart.axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignBottom | Qt::AlignRight);
+}
+
+std::vector<const SummaryTerm*> SummaryWindow::Terms(const SummaryChart& chart) {
+    std::vector<const SummaryTerm*> terms;
+    for (const SummaryTerm& term : chart.contributions) terms.push_back(&term);
+    terms.push_back(&chart.resultant);
+    return terms;
+}
+
+void SummaryWindow::showEvent(QShowEvent* event) {
+    // The model may have been computed anew since the last showing.
+    if (!event->spontaneous()) Show(shown_);
+    CenteredDialog::showEvent(event);
+}
+
+void SummaryWindow::Show(int which) {
+    shown_ = which;
+    choices_[static_cast<std::size_t>(which)]->setChecked(true);
+    const SummaryChart& chart = ShownChart();
+    title_->setText(QString::fromUtf8(chart.title));
+    axisCaption_->setText(QString::fromUtf8(chart.axisCaption));
+
+    const QVector<double> keys(model_.StationZ.begin(), model_.StationZ.end());
+    const std::vector<const SummaryTerm*> terms = Terms(chart);
+    QList<ReadoutCurve> readout;
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+        const Distribution values = SignedValues(model_, *terms[i]);
+        curves_[i]->setData(keys, QVector<double>(values.begin(), values.end()), true);
+        curves_[i]->setName(LegendText(*terms[i]));
+        readout << ReadoutCurve{curves_[i], QString::fromStdString(TermSymbol(*terms[i])),
+                                QString::fromStdString(DiagramUnit(TermDiagram(*terms[i])))};
+    }
+    shownSpan_ = model_.Span;
+    tools_->readout().SetCurves(readout);
+    tools_->Built(shownSpan_);
+    chart_->replot();
+}
+
+Table SummaryWindow::StationRows() const {
+    const std::vector<const SummaryTerm*> terms = Terms(ShownChart());
+    std::vector<GraphPoints> points;
+    for (QCPGraph* curve : curves_) points.push_back(PointsOf(*curve));
+    std::vector<StationColumn> columns;
+    for (std::size_t i = 0; i < terms.size(); ++i)
+        columns.push_back({TermSymbol(*terms[i]), DiagramUnit(TermDiagram(*terms[i])), points[i].values});
+    return StationTable(points.back().keys.size(), shownSpan_, columns);
+}
