@@ -370,7 +370,7 @@ void TestCasesWindow::exportsEveryFormat() {
         const char* file;
         QByteArray start;
     } formats[] = {{"envelope.pdf", "%PDF"}, {"envelope.svg", "<?xml"}, {"envelope.png", "\x89PNG"},
-                   {"envelope.csv", "k,Z,Q max,Q max case,"}};
+                   {"envelope.csv", "\xEF\xBB\xBFk,Z,\"Q max, \xD0\xA2\",Q max case,"}};
     for (const auto& f : formats) {
         QString path = dir_.filePath(QString::fromLatin1(f.file));
         const ExportFormat format = ExportFormatOf(path, QString());

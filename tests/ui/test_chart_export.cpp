@@ -282,7 +282,7 @@ private slots:
             const QStringList cells = lines[1 + i].split(u'\t');
             QCOMPARE(cells.size(), 2);
             QCOMPARE(cells[0], QString::number(i / 10.0));
-            QCOMPARE(cells[1].toDouble(), model_->ComponentShear[static_cast<std::size_t>(100 * i)]);
+            QCOMPARE(cells[1].toDouble(), FindDiagram("TForm10")->values(*model_)[static_cast<std::size_t>(100 * i)]);
         }
         QCOMPARE(lines[12], QString());
         CheckStationTable(lines.mid(13).join(u'\n'), u'\t', QStringLiteral("\n"), *model_, *FindDiagram("TForm10"),

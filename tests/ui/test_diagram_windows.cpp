@@ -166,15 +166,17 @@ private slots:
         QCOMPARE(lines.last(), QStringLiteral("Z   1.000   QA    0.00000"));
     }
 
-    // Min-0 windows never show negative values; automatic ones follow them.
+    // Windows whose axis starts at 0 take in negative values below it;
+    // automatic ones follow the values; a range of rounding noise shows 0.
     void valueAxis_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<double>("first");  // value at the root
         QTest::addColumn<double>("last");   // value at the tip, linear between
         QTest::addColumn<double>("lower");
         QTest::addColumn<double>("upper");
-        QTest::newRow("from 0, mixed signs") << "TForm3" << -4.0 << 6.0 << 0.0 << 6.0;
-        QTest::newRow("from 0, all negative") << "TForm12" << -4.0 << -1.0 << 0.0 << 1.0;
+        QTest::newRow("from 0, mixed signs") << "TForm3" << -4.0 << 6.0 << -4.0 << 6.0;
+        QTest::newRow("from 0, all negative") << "TForm12" << -4.0 << -1.0 << -4.0 << 0.0;
+        QTest::newRow("from 0, residue above negative values") << "TForm14" << -6.0 << 4e-15 << -6.0 << 4e-15;
         QTest::newRow("from 0, all zero") << "TForm13" << 0.0 << 0.0 << 0.0 << 1.0;
         QTest::newRow("from 0, all positive") << "TForm7" << 2.0 << 5.0 << 0.0 << 5.0;
         QTest::newRow("automatic, mixed signs") << "TForm15" << -4.0 << 6.0 << -4.0 << 6.0;
