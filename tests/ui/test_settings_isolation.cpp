@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ui/remembered_folder.h"
+#include "ui/common/remembered_folder.h"
 
 namespace {
 
