@@ -426,7 +426,13 @@ void TestCasesWindow::chartToolsAsInEveryChartWindow() {
     for (const char* action : {"SaveAction", "SavePngAction", "CopyAction", "ShowAllAction"})
         QVERIFY2(menu.findChild<QAction*>(QString::fromLatin1(action)), action);
     QVERIFY(exporter.Copy());
-    QCOMPARE(QApplication::clipboard()->text(), QString::fromUtf8(window_->EnvelopeCsvBytes()));
+    // The clipboard holds cells, tab-separated: the stations, then the key of
+    // the cases, so that a paste lands in a spreadsheet's columns.
+    const QString copied = QApplication::clipboard()->text();
+    QVERIFY(copied.startsWith(QStringLiteral("k\tZ\tQ max, Т\t")));
+    QVERIFY(!copied.contains(QLatin1Char(',') + QStringLiteral("Q max case")));
+    QVERIFY(copied.contains(QStringLiteral("\ncase\tname")));
+    QCOMPARE(copied.count(QLatin1Char('\n')), window_->EnvelopeCsvBytes().count('\n'));
 
     // Zoomed in, the read-out on: the picture still spans the whole wing.
     QCustomPlot* chart = window_->chart();
