@@ -29,8 +29,6 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     QCoreApplication::setApplicationVersion(QString::fromLatin1(WingLoadsVersion));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Расчет нагрузок крыла: the design loads on an aircraft wing."));
-    parser.addHelpOption();
-    parser.addVersionOption();
     const QCommandLineOption report(
         QStringLiteral("report"),
         QStringLiteral("Write the calculation report of the data file to <OUT.pdf> without opening a "
@@ -43,8 +41,15 @@ CommandLine ReadCommandLine(int argc, char** argv) {
                        "the data file of the report, by default \" Файл_данных.txt\" in the current "
                        "directory."),
         QStringLiteral("[DATAFILE]"));
-    parser.process(commandLine);
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
     CommandLine result;
+    if (!parser.parse(commandLine.arguments())) {
+        result.refusal = parser.errorText();
+        return result;
+    }
+    if (parser.isSet(help)) parser.showHelp();
+    if (parser.isSet(version)) parser.showVersion();
     const QStringList files = parser.positionalArguments();
     if (parser.isSet(report)) {
         ArgumentBytes bytes = ReadArgumentBytes(argc, argv);
@@ -68,7 +73,8 @@ CommandLine ReadCommandLine(int argc, char** argv) {
 int main(int argc, char** argv) {
     const CommandLine commandLine = ReadCommandLine(argc, argv);
     if (!commandLine.refusal.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(commandLine.refusal));
+        // The program's name, what is wrong, and where to look.
+        std::fprintf(stderr, "wingloads: %s\nсм. wingloads --help\n", qPrintable(commandLine.refusal));
         return 1;
     }
     if (commandLine.report) return RunReportCommand(argc, argv, *commandLine.report);

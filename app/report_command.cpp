@@ -41,7 +41,7 @@ void WriteReport(const WingModel& model, const ReportSource& source, const std::
 
 int RunReportCommand(int& argc, char** argv, const ReportRequest& request) {
     if (request.dataFiles.size() > 1) {
-        std::fprintf(stderr, "only one data file may be given\n");
+        std::fprintf(stderr, "wingloads: only one data file may be given\nсм. wingloads --help\n");
         return 1;
     }
     const std::string dataFile = request.dataFileBytes.empty() ? std::string(DataFileName) : request.dataFileBytes[0];

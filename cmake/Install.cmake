@@ -83,6 +83,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(WINGLOADS_GUI)
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2, fonts-dejavu-core, fonts-dejavu-extra")
   set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups")
+  # Qt's own texts (file dialogs, message boxes) in Russian; without them they
+  # stay English.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 endif()
 include(CPack)
 

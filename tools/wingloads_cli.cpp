@@ -132,7 +132,11 @@ int Fail(const std::string& text) {
     return 1;
 }
 
-CommandLine Refuse(const std::string& text) { return {std::nullopt, Fail(text)}; }
+// A command line that cannot be run: the program's name, what is wrong, and
+// where to look.
+CommandLine Refuse(const std::string& text) {
+    return {std::nullopt, Fail("wingloads-cli: " + text + "\nсм. wingloads-cli --help")};
+}
 
 CommandLine ReadCommandLine(int argc, char** argv) {
     Options options;

@@ -104,6 +104,11 @@ const std::string ByteOrderMarkText = "\xEF\xBB\xBF";
 
 }  // namespace
 
+// A usage error as the program words it: its name, the error and the hint.
+std::string UsageError(const std::string& text) {
+    return "wingloads-cli: " + text + "\nсм. wingloads-cli --help\n";
+}
+
 TEST(Cli, CsvOfTheDefaultsMatchesTheComputationExactly) {
     const CliRun run = RunCli({ExampleFile});
     ASSERT_EQ(run.status, 0) << run.err;
@@ -186,9 +191,9 @@ TEST(Cli, FailuresGoToStandardErrorWithStatusOne) {
         // The first file that fails, of several; the others are computed or
         // not, and nothing is written.
         {{ExampleFile, missing, typo.string()}, "File not found\nФайл «" + missing + "» не найден\n"},
-        {{"--bogus"}, "unknown option: --bogus\n"},
-        {{"-o"}, "option -o needs a file\n"},
-        {{"-", ExampleFile, "-"}, "standard input (-) may be given only once\n"},
+        {{"--bogus"}, UsageError("unknown option: --bogus")},
+        {{"-o"}, UsageError("option -o needs a file")},
+        {{"-", ExampleFile, "-"}, UsageError("standard input (-) may be given only once")},
     };
     for (const auto& c : cases) {
         const CliRun run = RunCli(c.args, c.input);
@@ -512,10 +517,10 @@ TEST(CliEnvelope, AFailingCaseNamesTheCaseAndItsFile) {
         {{"--envelope", (dir / "absent-list.txt").string()},
          "File not found\nФайл «" + (dir / "absent-list.txt").string() + "» не найден\nСлучай «absent-list», файл «" +
              (dir / "absent-list.txt").string() + "»\n"},
-        {{"--envelope"}, "--envelope needs at least one data file or case list\n"},
-        {{"--envelope", "--listing", ExampleFile}, "--envelope and --listing cannot be combined\n"},
+        {{"--envelope"}, UsageError("--envelope needs at least one data file or case list")},
+        {{"--envelope", "--listing", ExampleFile}, UsageError("--envelope and --listing cannot be combined")},
         {{"--envelope", ExampleFile, "-"},
-         "--envelope reads its load cases from files, not from standard input\n"},
+         UsageError("--envelope reads its load cases from files, not from standard input")},
     };
     for (const auto& c : cases) {
         const CliRun run = RunCli(c.args);

@@ -113,6 +113,11 @@ SpanLoading Loading(SpanLoadingMethod method, double twist = 0, double cl = 0, d
     return l;
 }
 
+// A usage error as the program words it: its name, the error and the hint.
+std::string UsageError(const std::string& text) {
+    return "wingloads-cli: " + text + "\nсм. wingloads-cli --help\n";
+}
+
 TEST_F(CliSpanLoading, EachMethodPrintsTheCoresCirculationExactly) {
     struct Case {
         std::vector<std::string> args;
@@ -173,18 +178,18 @@ TEST_F(CliSpanLoading, RefusalsGoToStandardErrorWithStatusOne) {
     };
     const Case cases[] = {
         {{"--span-loading", "vortex-lattice", ExampleFile},
-         "unknown span loading method: vortex-lattice (elliptic, schrenk or lifting-line)\n"},
+         UsageError("unknown span loading method: vortex-lattice (elliptic, schrenk or lifting-line)")},
         {{"--span-loading", "schrenk", "--twist", "2", ExampleFile},
-         "--twist, --cl and --lift-slope belong to --span-loading lifting-line\n"},
-        {{"--span-loading", "lifting-line", "--cl", "x", ExampleFile}, "option --cl needs a number: x\n"},
-        {{"--span-loading"}, "option --span-loading needs a value\n"},
-        {{"--loads", ExampleFile}, "--loads needs --span-loading or --import-loading\n"},
+         UsageError("--twist, --cl and --lift-slope belong to --span-loading lifting-line")},
+        {{"--span-loading", "lifting-line", "--cl", "x", ExampleFile}, UsageError("option --cl needs a number: x")},
+        {{"--span-loading"}, UsageError("option --span-loading needs a value")},
+        {{"--loads", ExampleFile}, UsageError("--loads needs --span-loading or --import-loading")},
         {{"--span-loading", "elliptic", "--envelope", ExampleFile, ExampleFile},
-         "--envelope cannot be combined with --span-loading or --import-loading\n"},
+         UsageError("--envelope cannot be combined with --span-loading or --import-loading")},
         {{"--span-loading", "elliptic", "--import-loading", badTable, ExampleFile},
-         "--span-loading and --import-loading cannot be combined\n"},
+         UsageError("--span-loading and --import-loading cannot be combined")},
         {{"--span-loading", "elliptic", ExampleFile, ExampleFile},
-         "the circulation is written for one data file only\n"},
+         UsageError("the circulation is written for one data file only")},
         {{"--import-loading", badTable, ExampleFile},
          "Таблица нагрузки по размаху не прочитана\nФайл «" + badTable + "», строка 3: не число: «zero 1»\n"},
         {{"--span-loading", "lifting-line", "--twist", "2", ExampleFile},

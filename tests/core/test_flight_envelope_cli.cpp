@@ -95,6 +95,11 @@ double Number(const std::string& cell) {
 
 }  // namespace
 
+// A usage error as the program words it: its name, the error and the hint.
+std::string UsageError(const std::string& text) {
+    return "wingloads-cli: " + text + "\nсм. wingloads-cli --help\n";
+}
+
 TEST_F(FlightEnvelopeCli, DesignCasesAsCsvMatchTheCore) {
     const CliRun run = Run({"--flight-envelope", WriteParameters(Cs25), ExampleFile});
     ASSERT_EQ(run.status, 0) << run.err;
@@ -155,9 +160,9 @@ TEST_F(FlightEnvelopeCli, RefusalsGoToStandardErrorWithStatusOne) {
         {{"--flight-envelope", bad, ExampleFile}, "Invalid numeric input\n" + place + ", строка 5 (vd): «abc» — не число\n"},
         {{"--flight-envelope", (dir_ / "none.txt").string(), ExampleFile},
          "File not found\nФайл «" + (dir_ / "none.txt").string() + "» не найден\n"},
-        {{"--flight-envelope"}, "option --flight-envelope needs a parameters file\n"},
-        {{"--flight-envelope", bad, "--listing", ExampleFile}, "--flight-envelope and --listing cannot be combined\n"},
-        {{"--flight-envelope", bad, ExampleFile, ExampleFile}, "--flight-envelope takes one data file\n"},
+        {{"--flight-envelope"}, UsageError("option --flight-envelope needs a parameters file")},
+        {{"--flight-envelope", bad, "--listing", ExampleFile}, UsageError("--flight-envelope and --listing cannot be combined")},
+        {{"--flight-envelope", bad, ExampleFile, ExampleFile}, UsageError("--flight-envelope takes one data file")},
     };
     for (const Case& c : cases) {
         const CliRun run = Run(c.args);

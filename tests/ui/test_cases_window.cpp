@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QScreen>
 #include <QSpinBox>
 #include <QXmlStreamReader>
 #include <QTemporaryDir>
@@ -68,6 +69,7 @@ class TestCasesWindow : public QObject {
 
 private slots:
     void initTestCase();
+    void opensWithinTheScreen();
     void init();
     void cleanup();
 
@@ -546,4 +548,16 @@ void TestCasesWindow::oneWindowFromTheStartAndTheMenu() {
 }
 
 QTEST_MAIN(TestCasesWindow)
+// The window opens within the screen's free area (1280 by 800 ran off a
+// laptop's 1366 by 768), centred, as the other windows do.
+void TestCasesWindow::opensWithinTheScreen() {
+    CasesWindow window(*dialogs_);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRect available = window.screen()->availableGeometry();
+    QVERIFY2(available.contains(window.frameGeometry()),
+             qPrintable(QStringLiteral("%1x%2 on %3x%4").arg(window.width()).arg(window.height())
+                            .arg(available.width()).arg(available.height())));
+}
+
 #include "test_cases_window.moc"

@@ -30,6 +30,7 @@ public:
 private slots:
     void dialogsFollowFilledFromTheFile();
     void secondDataFileIsRefused();
+    void unknownOptionNamesTheProgramAndTheHelp();
 
 private:
     QWidget& start_;
@@ -57,6 +58,23 @@ void TestStartWithDataFile::dialogsFollowFilledFromTheFile() {
     QVERIFY(start_.isVisible());
 }
 
+// An option the program does not know: its name, Qt's words for the error
+// and the hint where to look, before any window is opened.
+void TestStartWithDataFile::unknownOptionNamesTheProgramAndTheHelp() {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(WINGLOADS_APP), {QStringLiteral("--bogus")});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 1);
+    const QByteArray err = process.readAllStandardError();
+    QVERIFY2(err.startsWith("wingloads: "), err.constData());
+    QVERIFY2(err.contains("bogus"), err.constData());
+    QVERIFY2(err.endsWith("\nсм. wingloads --help\n"), err.constData());
+}
+
 void TestStartWithDataFile::secondDataFileIsRefused() {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -67,7 +85,7 @@ void TestStartWithDataFile::secondDataFileIsRefused() {
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 1);
-    QCOMPARE(process.readAllStandardError(), QByteArray("only one data file may be given\n"));
+    QCOMPARE(process.readAllStandardError(), QByteArray("wingloads: only one data file may be given\nсм. wingloads --help\n"));
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
 }
 

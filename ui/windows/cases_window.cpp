@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "ui/charts/chart.h"
 #include "ui/chart_tools/chart_tools.h"
 #include "ui/charts/chart_style.h"
+#include "ui/common/centered_dialog.h"
 #include "ui/common/error_box.h"
 #include "ui/common/file_dialog.h"
 
@@ -330,6 +332,11 @@ void CasesWindow::OpenList(const QString& path) {
         Append(std::move(opened));
         status_->setText(QStringLiteral("Список «%1»").arg(path));
     });
+}
+
+void CasesWindow::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) CenterOnScreen(*this);
+    QDialog::showEvent(event);
 }
 
 void CasesWindow::SaveList(const QString& path) {

@@ -63,6 +63,10 @@ private slots:
     void OpenListClick();
     void SaveListClick();
 
+protected:
+    // Opens within the screen's free area, as the other windows do.
+    void showEvent(QShowEvent* event) override;
+
 private:
     void Append(std::vector<LoadCase> added);
     void Refresh();

@@ -1,0 +1,13 @@
+#pragma once
+// Qt's own texts (the buttons of file dialogs and message boxes, "…already
+// exists. Do you want to replace it?", the edit fields' context menu) in the
+// program's language, from the translations Qt installs with the system.
+
+#include <QLocale>
+
+class QCoreApplication;
+
+// Installs Qt's translations for `language` into `application` (they live
+// as long as it does); false when the system has none for it. English needs
+// none: it is Qt's own language.
+bool InstallQtTranslations(QCoreApplication& application, const QLocale& language);
