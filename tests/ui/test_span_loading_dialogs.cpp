@@ -270,7 +270,7 @@ void TestSpanLoadingDialogs::importTableAndRefuseABadOne() {
     QCOMPARE(FieldTexts(dialog), ReferenceTexts(*model));
     // The table's shape, normalised to the mean 1: root over mid-span as 2.0 over 1.7.
     QVERIFY(std::abs(model->Circulation[0] / model->Circulation[500] - 2.0 / 1.7) < 1e-9);
-    QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("SourceLabel"))->text().contains(QStringLiteral("5 точек")));
+    QVERIFY(dialog.findChild<QLabel*>(QStringLiteral("SourceLabel"))->text().contains(QStringLiteral("точек: 5")));
 }
 
 void TestSpanLoadingDialogs::normaliseInTheDialog() {

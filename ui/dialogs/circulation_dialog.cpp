@@ -42,12 +42,11 @@ QString SourceText(const SpanLoading& loading) {
         case SpanLoadingMethod::Schrenk:
             return QStringLiteral("Рассчитано: распределение по Шренку");
         case SpanLoadingMethod::LiftingLine:
-            return QStringLiteral("Рассчитано: несущая линия, крутка %1°, наклон профиля %2 1/рад, CL = %3")
+            return QStringLiteral("Рассчитано: несущая линия, крутка %1°, CL = %2")
                 .arg(QString::fromStdString(FormatShortest(loading.Twist)),
-                     QString::fromStdString(FormatShortest(loading.SectionLiftSlope)),
                      QString::fromStdString(FormatShortest(loading.WingLiftCoefficient)));
         case SpanLoadingMethod::Imported:
-            return QStringLiteral("Импортировано: таблица из %1 точек").arg(loading.Table.size());
+            return QStringLiteral("Импортировано: таблица, точек: %1").arg(loading.Table.size());
     }
     return {};
 }
@@ -73,7 +72,6 @@ CirculationDialog::CirculationDialog(WingModel& model,
     source_ = new QLabel(this);
     source_->setObjectName(QStringLiteral("SourceLabel"));
     source_->setTextFormat(Qt::PlainText);
-    source_->setWordWrap(true);
     source_->setAlignment(Qt::AlignHCenter);
 
     auto* column = new QVBoxLayout;
@@ -152,7 +150,10 @@ void CirculationDialog::AcceptInputs() {
 void CirculationDialog::ShowCirculation() {
     edits_.Show(model_);
     shownTexts_.clear();
-    for (QLineEdit* edit : fields_) shownTexts_ << edit->text();
+    for (QLineEdit* edit : fields_) {
+        shownTexts_ << edit->text();
+        edit->setCursorPosition(0);  // a computed value's first digits, where it is longer than the field
+    }
     ShowSource();
 }
 
@@ -197,7 +198,7 @@ void CirculationDialog::ShowSource() {
     if (shows)
         source_->setText(SourceText(model_.Loading));
     else if (model_.Loading.Method != SpanLoadingMethod::Typed)
-        source_->setText(QStringLiteral("Значения изменены: после OK они будут приняты как введённые"));
+        source_->setText(QStringLiteral("Значения изменены: OK примет их как введённые"));
     else
         source_->clear();
     // Normalising works on typed values; a computed loading has the mean 1 already.

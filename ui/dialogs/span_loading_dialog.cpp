@@ -72,7 +72,7 @@ SpanLoadingDialog::SpanLoadingDialog(WingModel& model, const TypedCirculation& t
     result_ = new QLabel(this);
     result_->setObjectName(QStringLiteral("ResultLabel"));
     result_->setTextFormat(Qt::PlainText);
-    result_->setWordWrap(true);
+    result_->setMinimumHeight(2 * result_->fontMetrics().lineSpacing() + 4);
 
     chart_ = new Chart(this);
     chart_->setObjectName(QStringLiteral("SpanLoadingChart"));
@@ -186,14 +186,14 @@ void SpanLoadingDialog::Redraw() {
             pointZ << k / double(IntervalCount);
             pointValue << result.Circulation[static_cast<std::size_t>(k)];
         }
-        QString line = QStringLiteral("Среднее по полуразмаху — 1 (подъёмная сила полукрыла равна n·f·G/2).");
+        QString line = QStringLiteral("Среднее по полуразмаху 1: QA(0) = n·f·G/2.");
         if (result.WingLiftSlope && result.InducedDragFactor)
-            line += QStringLiteral(" Наклон CL(α) крыла %1 1/рад, δ = %2 (CDi = CL²/(πλ)·(1 + δ)).")
+            line += QStringLiteral("\nНаклон CL(α) крыла %1 1/рад, δ = %2 (CDi = CL²/(πλ)·(1 + δ)).")
                         .arg(*result.WingLiftSlope, 0, 'f', 4)
                         .arg(*result.InducedDragFactor, 0, 'f', 4);
         result_->setText(line);
     } catch (const Failure& failure) {
-        result_->setText(QString::fromUtf8(failure.what()) + QStringLiteral(": ") + QString::fromStdString(failure.detail()));
+        result_->setText(QString::fromUtf8(failure.what()) + QStringLiteral(":\n") + QString::fromStdString(failure.detail()));
         palette.setColor(QPalette::WindowText, TypedColour);
     }
     result_->setPalette(palette);
