@@ -58,3 +58,18 @@ std::string StoreTypedFieldText(const InputField& field, std::string_view typed,
         return mended;
     }
 }
+
+double ReadTypedNumber(std::string_view typed, std::string& shown) {
+    try {
+        const double value = ParseNumber(typed);
+        shown = std::string(typed);
+        return value;
+    } catch (const Failure& failure) {
+        if (failure.kind() != FailureKind::InvalidNumericInput) throw;
+        const std::string mended = MendedText(typed);
+        if (mended == typed) throw;
+        const double value = ParseNumber(mended);
+        shown = mended;
+        return value;
+    }
+}

@@ -30,3 +30,9 @@ void StoreFieldText(const InputField& field, std::string_view text, WingModel& m
 // reading takes throws the failure of the mended text (an overflow, a count
 // out of range, or InvalidNumericInput) and leaves the model as it was.
 std::string StoreTypedFieldText(const InputField& field, std::string_view typed, WingModel& model);
+
+// A number typed in a dialog's own field (not one of the 63 inputs), read as
+// StoreTypedFieldText reads a floating value: the strict syntax first, then
+// the mended text. `shown` receives the text the field is to show. A text
+// that neither reading takes throws the failure of the mended text.
+double ReadTypedNumber(std::string_view typed, std::string& shown);

@@ -58,7 +58,7 @@ void TestDiagramMenu::liftBalanceLineFollowsTheModel() {
     // Under every button, inside the menu, whose size stays as designed, and shown whole.
     QCOMPARE(menu.size(), QSize(764, 562));
     const auto buttons = menu.findChildren<QPushButton*>();
-    QCOMPARE(buttons.size(), 26);  // 22, the load cases, "Отчёт…", "Печать отчёта" and "Сводные эпюры"
+    QCOMPARE(buttons.size(), 27);  // 22, the load cases, "Отчёт…", "Печать отчёта", "Сводные эпюры", "Нормировать циркуляцию"
     for (QPushButton* button : buttons)
         QVERIFY2(InMenu(button).bottom() < InMenu(line).top(), qPrintable(button->objectName()));
     QVERIFY(menu.rect().contains(InMenu(line)));

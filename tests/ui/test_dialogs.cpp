@@ -736,7 +736,9 @@ void TestDialogs::tabOrder_data() {
     QTest::newRow("TNagr") << "TNagr" << (main << "BitBtn1" << "BitBtn2" << "Edit120");
     QStringList circulation;
     for (int i = 200; i <= 210; ++i) circulation << QStringLiteral("Edit%1").arg(i);
-    QTest::newRow("TForm1") << "TForm1" << (circulation << "BitBtn1" << "Edit200");
+    QTest::newRow("TForm1") << "TForm1"
+                            << (circulation << "BitBtn1" << "ComputeLoadingButton" << "ImportLoadingButton"
+                                            << "NormaliseButton" << "Edit200");
     QStringList tanks;
     for (int i : {1, 2, 27, 29, 3, 4, 28, 30, 5, 6, 31, 32, 7, 8, 33, 34, 9, 10, 11, 12, 13, 24,
                   35, 36, 14, 15, 25, 37, 38, 16, 17, 26, 39, 40, 18, 19, 20, 21, 22, 23})

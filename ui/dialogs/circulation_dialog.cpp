@@ -1,5 +1,6 @@
 #include "ui/dialogs/circulation_dialog.h"
 
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,13 +8,48 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "compute/normalise_circulation.h"
+#include "compute/span_loading.h"
 #include "compute/stages.h"
+#include "input/conversions.h"
+#include "input/field_text.h"
+#include "input/span_loading_table.h"
+#include "model/failure.h"
 #include "model/input_fields.h"
 #include "model/wing_model.h"
+#include "ui/common/error_box.h"
+#include "ui/common/file_dialog.h"
 
 namespace {
 
 constexpr int EditWidth = 90;
+
+QPushButton* SideButton(const QString& caption, const char* name, const QString& hint, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    button->setToolTip(hint);
+    return button;
+}
+
+// What the source line says of a computed or imported loading.
+QString SourceText(const SpanLoading& loading) {
+    switch (loading.Method) {
+        case SpanLoadingMethod::Typed:
+            return {};
+        case SpanLoadingMethod::Elliptic:
+            return QStringLiteral("Рассчитано: эллиптическое распределение");
+        case SpanLoadingMethod::Schrenk:
+            return QStringLiteral("Рассчитано: распределение по Шренку");
+        case SpanLoadingMethod::LiftingLine:
+            return QStringLiteral("Рассчитано: несущая линия, крутка %1°, CL = %2")
+                .arg(QString::fromStdString(FormatShortest(loading.Twist)),
+                     QString::fromStdString(FormatShortest(loading.WingLiftCoefficient)));
+        case SpanLoadingMethod::Imported:
+            return QStringLiteral("Импортировано: таблица, точек: %1").arg(loading.Table.size());
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -33,10 +69,19 @@ CirculationDialog::CirculationDialog(WingModel& model,
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);
     heading->setFont(headingFont);
 
+    source_ = new QLabel(this);
+    source_->setObjectName(QStringLiteral("SourceLabel"));
+    source_->setTextFormat(Qt::PlainText);
+    source_->setAlignment(Qt::AlignHCenter);
+
     auto* column = new QVBoxLayout;
     column->setSpacing(4);
-    for (const InputField& field : DialogFields(InputDialog::Circulation))
-        column->addWidget(edits_.Add(field, EditWidth, this), 0, Qt::AlignHCenter);
+    for (const InputField& field : DialogFields(InputDialog::Circulation)) {
+        QLineEdit* edit = edits_.Add(field, EditWidth, this);
+        fields_.push_back(edit);
+        column->addWidget(edit, 0, Qt::AlignHCenter);
+        connect(edit, &QLineEdit::textChanged, this, &CirculationDialog::ShowSource);
+    }
 
     auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
                                QStringLiteral("OK"), this);
@@ -44,26 +89,57 @@ CirculationDialog::CirculationDialog(WingModel& model,
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &CirculationDialog::AcceptInputs);
 
+    QPushButton* compute = SideButton(QStringLiteral("Рассчитать…"), "ComputeLoadingButton",
+                                      QStringLiteral("Распределение по форме крыла в плане: эллиптическое, "
+                                                     "по Шренку или по теории несущей линии"),
+                                      this);
+    QPushButton* import = SideButton(QStringLiteral("Импорт…"), "ImportLoadingButton",
+                                     QStringLiteral("Распределение из текстовой таблицы (Z или y, нагрузка) "
+                                                    "или из листинга сил по полосам AVL"),
+                                     this);
+    normalise_ = SideButton(QStringLiteral("Нормировать"), "NormaliseButton",
+                            QStringLiteral("Умножить 11 значений на один множитель так, чтобы интеграл "
+                                           "циркуляции по полуразмаху был равен 1 (QA(0) = n·f·G/2)"),
+                            this);
+    connect(compute, &QPushButton::clicked, this, &CirculationDialog::ComputeLoadingClick);
+    connect(import, &QPushButton::clicked, this, &CirculationDialog::ImportLoadingClick);
+    connect(normalise_, &QPushButton::clicked, this, &CirculationDialog::NormaliseClick);
+
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(compute);
+    buttons->addWidget(import);
+    buttons->addWidget(normalise_);
     buttons->addStretch();
     buttons->addWidget(ok);
 
     auto* page = new QVBoxLayout(this);
     page->addWidget(heading, 0, Qt::AlignHCenter);
+    page->addWidget(source_);
     page->addSpacing(6);
     page->addLayout(column);
     page->addStretch();
     page->addLayout(buttons);
 
     edits_.ChainTabOrder(ok);
+    setTabOrder(ok, compute);
+    setTabOrder(compute, import);
+    setTabOrder(import, normalise_);
+    ShowSource();
 }
 
 void CirculationDialog::AcceptInputs() {
     // A slip of typing keeps the dialog open on its field. Otherwise OK marks
     // the dialog to close: it closes when the third dialog does, and at once
-    // after any other failure.
-    const OkOutcome outcome = edits_.RunOk([this] {
+    // after any other failure. A computed or imported loading that the fields
+    // still show stays the model's; edited fields are typed values.
+    const bool keep = ShowsLoading();
+    const OkOutcome outcome = edits_.RunOk([this, keep] {
+        if (keep) {
+            ApplySpanLoading(model_, model_.Loading);  // for the planform as it is now
+            return;
+        }
         edits_.Store(model_);
+        model_.Loading = {};
         InterpolateCirculation(model_);
     });
     if (outcome == OkOutcome::TypingSlip) return;
@@ -71,4 +147,94 @@ void CirculationDialog::AcceptInputs() {
     accept();
 }
 
-void CirculationDialog::ShowCirculation() { edits_.Show(model_); }
+void CirculationDialog::ShowCirculation() {
+    edits_.Show(model_);
+    shownTexts_.clear();
+    for (QLineEdit* edit : fields_) {
+        shownTexts_ << edit->text();
+        edit->setCursorPosition(0);  // a computed value's first digits, where it is longer than the field
+    }
+    ShowSource();
+}
+
+void CirculationDialog::showEvent(QShowEvent* event) {
+    // A computed loading follows the planform the main parameters have now;
+    // one that cannot be computed for it is reported by OK.
+    if (ShowsLoading()) {
+        try {
+            ApplySpanLoading(model_, model_.Loading);
+            ShowCirculation();
+        } catch (const Failure&) {
+        }
+    }
+    CenteredDialog::showEvent(event);
+}
+
+TypedCirculation CirculationDialog::FieldValues() const {
+    TypedCirculation values;
+    for (std::size_t i = 0; i < fields_.size() && i < values.size(); ++i) {
+        std::string shown;
+        try {
+            values[i] = ReadTypedNumber(fields_[i]->text().toStdString(), shown);
+        } catch (const Failure&) {
+        }
+    }
+    return values;
+}
+
+bool CirculationDialog::FieldsEdited() const {
+    if (shownTexts_.size() != int(fields_.size())) return true;
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+        if (fields_[i]->text() != shownTexts_[int(i)]) return true;
+    return false;
+}
+
+bool CirculationDialog::ShowsLoading() const {
+    return model_.Loading.Method != SpanLoadingMethod::Typed && !FieldsEdited();
+}
+
+void CirculationDialog::ShowSource() {
+    const bool shows = ShowsLoading();
+    if (shows)
+        source_->setText(SourceText(model_.Loading));
+    else if (model_.Loading.Method != SpanLoadingMethod::Typed)
+        source_->setText(QStringLiteral("Значения изменены: OK примет их как введённые"));
+    else
+        source_->clear();
+    // Normalising works on typed values; a computed loading has the mean 1 already.
+    normalise_->setEnabled(!shows);
+}
+
+void CirculationDialog::ComputeLoadingClick() {
+    SpanLoadingDialog dialog(model_, FieldValues(), this);
+    if (dialog.exec() == QDialog::Accepted) ShowCirculation();
+}
+
+void CirculationDialog::ImportLoadingClick() {
+    const QString path =
+        AskForFile(this, {.objectName = "ImportLoadingDialog",
+                          .caption = QStringLiteral("Импорт распределения циркуляции"),
+                          .folderKey = QStringLiteral("span-loading"),
+                          .filters = {QStringLiteral("Таблицы (*.txt *.csv *.tsv *.dat *.fs)"),
+                                      QStringLiteral("Все файлы (*)")},
+                          .mode = FileQuestion::Mode::OpenOne});
+    if (path.isEmpty()) return;
+    const bool imported = RunAction([&] {
+        SpanLoading loading;
+        loading.Method = SpanLoadingMethod::Imported;
+        loading.Table = LoadSpanLoadingTable(QFile::encodeName(path).toStdString(), model_.Span);
+        ApplySpanLoading(model_, loading);
+    });
+    if (imported) ShowCirculation();
+}
+
+void CirculationDialog::NormaliseClick() {
+    // The fields as typed values, normalised; a failure leaves the fields as they are.
+    const OkOutcome outcome = edits_.RunOk([this] {
+        edits_.Store(model_);
+        model_.Loading = {};
+        InterpolateCirculation(model_);
+        NormaliseCirculation(model_);
+    });
+    if (outcome == OkOutcome::Done) ShowCirculation();
+}

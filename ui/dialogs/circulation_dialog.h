@@ -5,11 +5,25 @@
 // dialog closes with an OK result once that window has closed, or at once
 // when a number is too large to convert. A field that is not a number keeps
 // it open on that field.
+//
+// The values may also come from the wing's planform ("Рассчитать…", the
+// span loading dialog) or from a table ("Импорт…"): the model then keeps that
+// loading, which fills all 1001 stations, and the fields show its values at
+// the reference stations. OK keeps such a loading while the fields show it;
+// once a field is edited, OK takes the fields as typed values again.
+// "Нормировать" scales the typed values so that their integral over the
+// semi-span is 1.
 
 #include <functional>
+#include <vector>
 
 #include "ui/common/centered_dialog.h"
 #include "ui/dialogs/field_edits.h"
+#include "ui/dialogs/span_loading_dialog.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 class CirculationDialog : public CenteredDialog {
     Q_OBJECT
@@ -22,10 +36,28 @@ public:
     void ShowCirculation();
 
 public slots:
-    void AcceptInputs();  // "OK"
+    void AcceptInputs();         // "OK"
+    void ComputeLoadingClick();  // "Рассчитать…"
+    void ImportLoadingClick();   // "Импорт…"
+    void NormaliseClick();       // "Нормировать"
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The fields' values, empty where a field is not a number.
+    TypedCirculation FieldValues() const;
+    // Whether a field differs from what ShowCirculation put there.
+    bool FieldsEdited() const;
+    // Whether the model's loading is computed or imported and the fields still show it.
+    bool ShowsLoading() const;
+    void ShowSource();  // the line that names the loading, and the buttons' states
+
     WingModel& model_;
     std::function<void()> showTanksComponentsAxes_;
     FieldEdits edits_;  // the eleven reference circulation values of the field table
+    std::vector<QLineEdit*> fields_;  // the same edits, in order
+    QStringList shownTexts_;          // their texts as ShowCirculation left them
+    QLabel* source_ = nullptr;
+    QPushButton* normalise_ = nullptr;
 };

@@ -3,10 +3,13 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "compute/lift_balance.h"
 #include "input/data_file.h"
@@ -37,6 +40,8 @@ constexpr int BottomEdge = 11;
 constexpr QSize SmallestButton(150, 36);
 constexpr QSize BackButton(120, 33);
 const QColor WarningColour(192, 0, 0);
+// Beyond this departure of the lift the line offers to normalise typed values.
+constexpr double NormalisationOfferPercent = 0.5;
 
 // A button that takes its share of its column and row.
 MenuButton* CellButton(const QString& caption, const char* name, QWidget* parent) {
@@ -124,12 +129,26 @@ DiagramMenu::DiagramMenu(const WingModel& model, QWidget* parent, std::function<
     liftBalance_->setTextFormat(Qt::PlainText);
     liftBalance_->setFixedHeight(LineHeight);
 
+    // Hidden unless offered: the line has the row to itself otherwise.
+    normalise_ = new QPushButton(QStringLiteral("Нормировать циркуляцию"), page);
+    normalise_->setObjectName(QStringLiteral("NormaliseButton"));
+    normalise_->setAutoDefault(false);
+    normalise_->setFixedHeight(LineHeight);
+    normalise_->setToolTip(QStringLiteral("Умножить 11 введённых значений относительной циркуляции на один "
+                                          "множитель так, чтобы QA(0) = n·f·G/2, и выполнить расчёт заново"));
+    normalise_->hide();
+    connect(normalise_, &QPushButton::clicked, this, &DiagramMenu::NormaliseClick);
+    auto* lineRow = new QHBoxLayout;
+    lineRow->setContentsMargins(0, 0, 0, 0);
+    lineRow->addWidget(liftBalance_, 1);
+    lineRow->addWidget(normalise_);
+
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(Edge, Edge, Edge, BottomEdge);
     column->setSpacing(0);
     column->addLayout(grid, 1);
     column->addSpacing(LineGap);
-    column->addWidget(liftBalance_);
+    column->addLayout(lineRow);
 
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("MenuPage"));
@@ -160,6 +179,19 @@ void DiagramMenu::ShowLiftBalance() {
     } else {
         liftBalance_->setPalette(QPalette());  // the menu's own colours again
     }
+    const bool offer = normaliseCirculation_ && model_.Loading.Method == SpanLoadingMethod::Typed &&
+                       balance.DeparturePercent && std::abs(*balance.DeparturePercent) > NormalisationOfferPercent;
+    normalise_->setVisible(offer);
+}
+
+void DiagramMenu::OfferNormalisation(std::function<void()> normalise) {
+    normaliseCirculation_ = std::move(normalise);
+    if (isVisible()) ShowLiftBalance();
+}
+
+void DiagramMenu::NormaliseClick() {
+    if (normaliseCirculation_) normaliseCirculation_();
+    ShowLiftBalance();
 }
 
 void DiagramMenu::ShowDiagram(int row) {

@@ -5,7 +5,9 @@
 // ("Отчёт…") or the printer ("Печать отчёта"), available once a computation
 // has run, and "Сводные эпюры"; under them the lift
 // balance line (Label1), refreshed from the model at every showing and
-// marked when the lift departs from n*f*G/2 by more than 1 %. exec() returns
+// marked when the lift departs from n*f*G/2 by more than 1 %; beside it,
+// while typed values miss the balance by more than 0.5 %, "Нормировать
+// циркуляцию" (when the menu is given a way to normalise). exec() returns
 // Accepted when the menu was left with "< Назад" (the input dialogs under it
 // close too) and Rejected when it was closed (back to the third dialog).
 
@@ -43,6 +45,11 @@ public slots:
     void EnableReport();
     void CasesClick();     // "Расчетные случаи"
     void ShowSummary();    // "Сводные эпюры"
+    void NormaliseClick(); // "Нормировать циркуляцию"
+
+    // `normalise` scales the typed circulation of the model to the integral 1
+    // and computes again; the line offers it from then on.
+    void OfferNormalisation(std::function<void()> normalise);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -54,6 +61,8 @@ private:
     std::array<DiagramWindow*, DiagramCount> diagrams_{};
     WingLayoutWindow* layout_ = nullptr;
     QLabel* liftBalance_ = nullptr;
+    QPushButton* normalise_ = nullptr;
+    std::function<void()> normaliseCirculation_;
     QPushButton* report_ = nullptr;
     QPushButton* printReport_ = nullptr;
     std::function<void()> showCases_;

@@ -10,7 +10,10 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "compute/normalise_circulation.h"
+#include "compute/stages.h"
 #include "input/data_file.h"
+#include "output/data_file_write.h"
 #include "ui/windows/cases_window.h"
 #include "ui/common/centered_dialog.h"
 #include "ui/common/data_file_dialogs.h"
@@ -151,7 +154,19 @@ TanksComponentsAxesDialog& StartWindow::TanksComponentsAxes() {
 }
 
 DiagramMenu& StartWindow::Menu() {
-    if (!menu_) menu_ = new DiagramMenu(model_, this, [this] { Cases().exec(); });
+    if (!menu_) {
+        menu_ = new DiagramMenu(model_, this, [this] { Cases().exec(); });
+        // The typed values scaled to the integral 1, then saved and computed
+        // as the third dialog's OK does; the circulation dialog shows them.
+        menu_->OfferNormalisation([this] {
+            RunAction([this] {
+                NormaliseCirculation(model_);
+                SaveDataFile(model_);
+                RunComputation(model_);
+            });
+            Circulation().ShowCirculation();
+        });
+    }
     return *menu_;
 }
 

@@ -1,0 +1,212 @@
+#include "ui/dialogs/span_loading_dialog.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "compute/span_loading.h"
+#include "input/conversions.h"
+#include "input/field_text.h"
+#include "model/failure.h"
+#include "model/wing_model.h"
+#include "ui/charts/chart.h"
+#include "ui/charts/chart_style.h"
+#include "ui/common/error_box.h"
+
+namespace {
+
+// The methods in the order of the list.
+constexpr std::array<SpanLoadingMethod, 3> Methods = {SpanLoadingMethod::Elliptic, SpanLoadingMethod::Schrenk,
+                                                      SpanLoadingMethod::LiftingLine};
+constexpr double DefaultLiftCoefficient = 0.5;
+const QColor ComputedColour(0, 0, 192);
+const QColor TypedColour(192, 0, 0);
+
+QString Shortest(double x) { return QString::fromStdString(FormatShortest(x)); }
+
+QLineEdit* NumberEdit(const char* name, double value, QWidget* parent) {
+    auto* edit = new QLineEdit(Shortest(value), parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setFixedWidth(150);
+    return edit;
+}
+
+}  // namespace
+
+SpanLoadingDialog::SpanLoadingDialog(WingModel& model, const TypedCirculation& typed, QWidget* parent)
+    : CenteredDialog(parent), model_(model), typed_(typed) {
+    setObjectName(QStringLiteral("SpanLoadingDialog"));
+    setWindowTitle(QStringLiteral("Расчёт циркуляции по размаху"));
+    resize(720, 600);
+
+    // The method and parameters the model's loading has, if computed.
+    const SpanLoading& current = model_.Loading;
+    const bool computed = std::find(Methods.begin(), Methods.end(), current.Method) != Methods.end();
+    method_ = new QComboBox(this);
+    method_->setObjectName(QStringLiteral("MethodBox"));
+    method_->addItems({QStringLiteral("эллиптическое"), QStringLiteral("Шренк"), QStringLiteral("несущая линия")});
+    if (computed)
+        method_->setCurrentIndex(int(std::find(Methods.begin(), Methods.end(), current.Method) - Methods.begin()));
+    const bool liftingLine = computed && current.Method == SpanLoadingMethod::LiftingLine;
+    twist_ = NumberEdit("TwistEdit", liftingLine ? current.Twist : 0.0, this);
+    twist_->setToolTip(QStringLiteral("Линейная крутка: 0 в корне, на конце — угол в градусах, "
+                                      "положительный на уменьшение угла атаки"));
+    sectionSlope_ = NumberEdit("SectionSlopeEdit", liftingLine ? current.SectionLiftSlope : DefaultSectionLiftSlope, this);
+    sectionSlope_->setToolTip(QStringLiteral("Наклон кривой подъёмной силы профиля, 2π = 6.283 для тонкого профиля"));
+    liftCoefficient_ = NumberEdit("LiftCoefficientEdit", liftingLine ? current.WingLiftCoefficient : DefaultLiftCoefficient, this);
+    liftCoefficient_->setToolTip(QStringLiteral("Коэффициент подъёмной силы крыла, для которого строится "
+                                                "распределение (важен только при крутке)"));
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Метод"), method_);
+    form->addRow(QStringLiteral("Крутка на конце крыла, град"), twist_);
+    form->addRow(QStringLiteral("Наклон cy(α) профиля, 1/рад"), sectionSlope_);
+    form->addRow(QStringLiteral("Коэффициент подъёмной силы крыла CL"), liftCoefficient_);
+
+    result_ = new QLabel(this);
+    result_->setObjectName(QStringLiteral("ResultLabel"));
+    result_->setTextFormat(Qt::PlainText);
+    result_->setMinimumHeight(2 * result_->fontMetrics().lineSpacing() + 4);
+
+    chart_ = new Chart(this);
+    chart_->setObjectName(QStringLiteral("SpanLoadingChart"));
+    chart_->setMinimumSize(480, 280);
+    ApplyPlainChartFrame(*chart_);
+    SetSpanAxis(*chart_);
+    chart_->xAxis->setLabel(QStringLiteral("Z (0 — корень, 1 — конец крыла)"));
+    chart_->yAxis->setLabel(QStringLiteral("Относительная циркуляция"));
+    chart_->xAxis->setLabelFont(ChartFont(12));
+    chart_->yAxis->setLabelFont(ChartFont(12));
+    QCPGraph* curve = chart_->addGraph();
+    curve->setName(QStringLiteral("Рассчитанная"));
+    curve->setPen(QPen(ComputedColour, 2));
+    QCPGraph* points = chart_->addGraph();
+    points->setName(QStringLiteral("В полях после OK (11 точек)"));
+    points->setLineStyle(QCPGraph::lsNone);
+    points->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, ComputedColour, Qt::white, 8));
+    QCPGraph* typedGraph = chart_->addGraph();
+    typedGraph->setName(QStringLiteral("Введённые сейчас"));
+    typedGraph->setPen(QPen(TypedColour, 1.5, Qt::DashLine));
+    typedGraph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCross, TypedColour, 7));
+    chart_->legend->setVisible(true);
+    chart_->legend->setFont(ChartFont(12));
+    chart_->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignBottom | Qt::AlignLeft);
+    DrawTyped();
+
+    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OkButton"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Отмена"), this);
+    cancel->setObjectName(QStringLiteral("CancelButton"));
+    cancel->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, &SpanLoadingDialog::AcceptLoading);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(form);
+    page->addWidget(result_);
+    page->addWidget(chart_, 1);
+    page->addLayout(buttons);
+
+    connect(method_, &QComboBox::currentIndexChanged, this, &SpanLoadingDialog::Redraw);
+    for (QLineEdit* edit : {twist_, sectionSlope_, liftCoefficient_})
+        connect(edit, &QLineEdit::textChanged, this, &SpanLoadingDialog::Redraw);
+    Redraw();
+}
+
+SpanLoading SpanLoadingDialog::ReadLoading(bool focus) {
+    SpanLoading loading;
+    loading.Method = Methods[static_cast<std::size_t>(std::max(0, method_->currentIndex()))];
+    if (loading.Method != SpanLoadingMethod::LiftingLine) return loading;
+    struct Field {
+        QLineEdit* edit;
+        const char* meaning;
+        double* value;
+    };
+    for (const Field& f : {Field{twist_, "Крутка на конце крыла", &loading.Twist},
+                           Field{sectionSlope_, "Наклон cy(α) профиля", &loading.SectionLiftSlope},
+                           Field{liftCoefficient_, "Коэффициент подъёмной силы крыла", &loading.WingLiftCoefficient}}) {
+        const QString typed = f.edit->text();
+        std::string shown;
+        try {
+            *f.value = ReadTypedNumber(typed.toStdString(), shown);
+        } catch (const Failure& failure) {
+            if (focus) {
+                f.edit->setFocus();
+                f.edit->selectAll();
+            }
+            throw failure.WithDetail(QStringLiteral("Поле «%1»: «%2» — введите число, например 2 или 0.5")
+                                         .arg(QString::fromUtf8(f.meaning), typed)
+                                         .toStdString());
+        }
+        if (focus && shown != typed.toStdString()) f.edit->setText(QString::fromStdString(shown));
+    }
+    return loading;
+}
+
+void SpanLoadingDialog::DrawTyped() {
+    QVector<double> z, value;
+    for (std::size_t i = 0; i < typed_.size(); ++i)
+        if (typed_[i]) {
+            z << ReferenceStation[i] / double(IntervalCount);
+            value << *typed_[i];
+        }
+    if (!z.isEmpty()) {  // the tip, where the dialog's OK sets the circulation to 0
+        z << 1.0;
+        value << 0.0;
+    }
+    chart_->graph(2)->setData(z, value, true);
+    chart_->graph(2)->setVisible(!z.isEmpty());
+    chart_->graph(2)->addToLegend();
+    if (z.isEmpty()) chart_->graph(2)->removeFromLegend();
+}
+
+void SpanLoadingDialog::Redraw() {
+    const bool liftingLine = method_->currentIndex() == 2;
+    for (QLineEdit* edit : {twist_, sectionSlope_, liftCoefficient_}) edit->setEnabled(liftingLine);
+    QVector<double> z, value, pointZ, pointValue;
+    QPalette palette;  // the dialog's own colours, or the warning colour for a refusal
+    try {
+        const SpanLoadingResult result = ComputeSpanLoading(PlanformOf(model_), ReadLoading(false));
+        for (int k = 0; k < StationCount; ++k) {
+            z << k / double(IntervalCount);
+            value << result.Circulation[static_cast<std::size_t>(k)];
+        }
+        for (int k : ReferenceStation) {
+            pointZ << k / double(IntervalCount);
+            pointValue << result.Circulation[static_cast<std::size_t>(k)];
+        }
+        QString line = QStringLiteral("Среднее по полуразмаху 1: QA(0) = n·f·G/2.");
+        if (result.WingLiftSlope && result.InducedDragFactor)
+            line += QStringLiteral("\nНаклон CL(α) крыла %1 1/рад, δ = %2 (CDi = CL²/(πλ)·(1 + δ)).")
+                        .arg(*result.WingLiftSlope, 0, 'f', 4)
+                        .arg(*result.InducedDragFactor, 0, 'f', 4);
+        result_->setText(line);
+    } catch (const Failure& failure) {
+        result_->setText(QString::fromUtf8(failure.what()) + QStringLiteral(":\n") + QString::fromStdString(failure.detail()));
+        palette.setColor(QPalette::WindowText, TypedColour);
+    }
+    result_->setPalette(palette);
+    chart_->graph(0)->setData(z, value, true);
+    chart_->graph(1)->setData(pointZ, pointValue, true);
+    double top = 0;
+    for (double v : value) top = std::max(top, v);
+    for (const auto& v : typed_)
+        if (v) top = std::max(top, *v);
+    chart_->yAxis->setRange(0, top > 0 ? top * 1.1 : 1.5);
+    chart_->replot();
+}
+
+void SpanLoadingDialog::AcceptLoading() {
+    if (RunAction([this] { ApplySpanLoading(model_, ReadLoading(true)); })) accept();
+}
