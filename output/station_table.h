@@ -12,6 +12,7 @@
 
 #include "model/diagram_table.h"
 #include "output/table.h"
+#include "output/units.h"
 
 // The unit of a diagram: the text after the comma of its second title line
 // ("QA,Т" gives "Т", "-МG, Т*м" gives "Т*м").
@@ -24,14 +25,20 @@ struct StationColumn {
     std::string name;                // "QA", "-QK"
     std::string unit;                // "Т"
     std::span<const double> values;  // one per station, root first
+    // The system the column is shown in; `unit` and `values` are those of
+    // tonnes-force and are converted as they are written.
+    UnitSystem units = UnitSystem::TonnesForce;
 };
 
 // The header and `stations` rows, station k of the span grid in row k; a
-// column shorter than that leaves its cells empty.
-Table StationTable(std::size_t stations, double span, const std::vector<StationColumn>& columns);
+// column shorter than that leaves its cells empty. The unit of Z in metres
+// is written in the language of `units` ("Z, м" or "Z, m").
+Table StationTable(std::size_t stations, double span, const std::vector<StationColumn>& columns,
+                   UnitSystem units = UnitSystem::TonnesForce);
 
-// Every distribution of the diagram table of `m`, with its symbol and unit.
-std::vector<StationColumn> DiagramColumns(const WingModel& m);
+// Every distribution of the diagram table of `m`, with its symbol and unit,
+// shown in `units`.
+std::vector<StationColumn> DiagramColumns(const WingModel& m, UnitSystem units = UnitSystem::TonnesForce);
 
 // The listing of one column: "Z" and the value at every hundredth station.
 Table ListingTable(const StationColumn& column);

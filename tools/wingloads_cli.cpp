@@ -1,4 +1,4 @@
-// wingloads-cli [--listing] [-o FILE] [DATAFILE...] | --help | --version
+// wingloads-cli [--units tf|si] [--listing] [-o FILE] [DATAFILE...] | --help | --version
 // wingloads-cli --envelope [-o FILE] SOURCE...
 // wingloads-cli --flight-envelope PARAMS [--envelope] [-o FILE] [DATAFILE]
 // wingloads-cli --span-loading METHOD [--twist DEG] [--cl CL] [--lift-slope A] [--loads] DATAFILE
@@ -57,6 +57,7 @@
 #include "tools/envelope_sources.h"
 #include "tools/output_over_input.h"
 #include "tools/span_loading_options.h"
+#include "tools/units_option.h"
 
 namespace {
 
@@ -95,6 +96,9 @@ constexpr char Usage[] =
     "                     lift-curve slope per radian (default 2 pi)\n"
     "  --import-loading TABLE  the same for a loading read from TABLE\n"
     "  --loads            compute the loads with that loading instead\n"
+    "  --units tf|si      the stations' CSV and the listings in tonnes-force\n"
+    "                     (T, T/m, T*m, the default) or in SI (kN, kN/m, kN*m;\n"
+    "                     1 T = 9.80665 kN)\n"
     "  -o, --output FILE  write to FILE, whole or not at all, instead of\n"
     "                     standard output (a CSV file begins with a UTF-8\n"
     "                     byte-order mark)\n"
@@ -111,6 +115,7 @@ struct Options {
     std::string flightParameters;        // --flight-envelope PARAMS
     std::vector<std::string> dataFiles;  // "-": standard input
     SpanLoadingOptions spanLoading;
+    UnitSystem units = UnitSystem::TonnesForce;  // --units
 };
 
 // The options, or the exit status when the command line has been answered
@@ -145,6 +150,10 @@ CommandLine ReadCommandLine(int argc, char** argv) {
         const std::string_view arg = argv[i];
         std::string refusal;
         if (!optionsEnd && ReadSpanLoadingOption(argc, argv, i, options.spanLoading, refusal)) {
+            if (!refusal.empty()) return Refuse(refusal);
+            continue;
+        }
+        if (!optionsEnd && ReadUnitsOption(argc, argv, i, options.units, refusal)) {
             if (!refusal.empty()) return Refuse(refusal);
             continue;
         }
@@ -189,6 +198,12 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     const std::string spanRefusal =
         CheckSpanLoadingOptions(options.spanLoading, options.listing, options.envelope, options.dataFiles.size());
     if (!spanRefusal.empty()) return Refuse(spanRefusal);
+    const std::string unitsRefusal = !options.flightParameters.empty()
+        ? CheckUnitsOption(options.units, true, "--flight-envelope")
+        : options.envelope ? CheckUnitsOption(options.units, true, "--envelope")
+                           : CheckUnitsOption(options.units, CirculationOnly(options.spanLoading, options.listing),
+                                              "the circulation");
+    if (!unitsRefusal.empty()) return Refuse(unitsRefusal);
     return {options, 0};
 }
 
@@ -198,22 +213,12 @@ ByteOrderMark MarkOf(const Options& options) {
 }
 
 // The stations of one wing; with `caseName` a first column "case" naming it.
-Table WingTable(const WingModel& m, const std::string* caseName) {
-    Table table = StationTable(StationCount, m.Span, DiagramColumns(m));
+Table WingTable(const WingModel& m, const std::string* caseName, UnitSystem units) {
+    Table table = StationTable(StationCount, m.Span, DiagramColumns(m, units), units);
     if (!caseName) return table;
     table.header.insert(table.header.begin(), "case");
     for (auto& row : table.rows) row.insert(row.begin(), TableCell::Of(*caseName));
     return table;
-}
-
-std::string Listings(const WingModel& m) {
-    std::string out;
-    for (const auto& d : Diagrams) {
-        out.append(d.symbol).append("\n");
-        for (const auto& line : ListingLines(m.StationZ, d.label, d.values(m))) out.append(line).append("\n");
-    }
-    out.append(LiftBalanceLine(ComputeLiftBalance(m))).append("\n");
-    return out;
 }
 
 // How a failure names the source of one wing.
@@ -248,11 +253,11 @@ std::string Compute(const Options& options) {
         }
         if (options.listing) {
             if (severalFiles) out.append("case: ").append(file).append("\n");
-            out += Listings(*model);
+            out += DiagramListings(*model, options.units);
         } else {
             // One header, before the first wing's rows.
             const bool first = out.empty();
-            std::string csv = CsvText(WingTable(*model, severalFiles ? &file : nullptr),
+            std::string csv = CsvText(WingTable(*model, severalFiles ? &file : nullptr, options.units),
                                       first ? MarkOf(options) : ByteOrderMark::Without);
             if (!first) csv.erase(0, csv.find("\r\n") + 2);
             out += csv;

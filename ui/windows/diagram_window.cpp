@@ -17,6 +17,7 @@
 #include "ui/common/centered_dialog.h"
 #include "ui/common/error_box.h"
 #include "ui/print/chart_printing.h"
+#include "ui/windows/diagram_tooltip.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ DiagramWindow::DiagramWindow(const Diagram& diagram, const WingModel& model, QWi
     : QDialog(parent), diagram_(diagram), model_(model) {
     setObjectName(QString::fromLatin1(diagram.window));
     setWindowTitle(QString::fromUtf8(diagram.caption));
+    setToolTip(DiagramToolTip(diagram));
     resize(FirstWindowSize);
     move(FirstWindowPlace);
 

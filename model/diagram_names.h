@@ -1,0 +1,25 @@
+#pragma once
+// What each of the twenty distributions of the diagram table is, in Russian
+// and in English: its plain-language name, what the letters of its symbol
+// stand for, its sign convention and its unit in tonnes-force. The diagram
+// window's tooltip, the README and the man pages show this table.
+
+#include <array>
+
+#include "model/diagram_table.h"
+
+struct DiagramName {
+    const char* symbol;  // as in the diagram table, "QA"
+    const char* nameRu;
+    const char* nameEn;
+    const char* symbolRu;  // what the letters stand for
+    const char* symbolEn;
+    const char* signRu;
+    const char* signEn;
+    const char* unit;  // tonnes-force unit, as the diagram's title has it: "Т", "Т/м", "Т*м"
+};
+
+extern const std::array<DiagramName, DiagramCount> DiagramNames;
+
+// The row of a diagram's symbol, or nullptr.
+const DiagramName* FindDiagramName(const char* symbol);

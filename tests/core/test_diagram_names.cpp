@@ -1,0 +1,38 @@
+// The names of the twenty distributions: one row per diagram, in the diagram
+// table's order, each with its unit as the diagram's title has it, every
+// Russian text in Cyrillic and every English text free of it (but for the
+// axis label "Zусл" that the interface itself shows).
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/diagram_names.h"
+#include "output/station_table.h"
+
+namespace {
+
+bool HasCyrillic(std::string text) {
+    for (std::size_t at; (at = text.find("Zусл")) != std::string::npos;) text.erase(at, 8);
+    for (unsigned char c : text)
+        if (c == 0xD0 || c == 0xD1) return true;
+    return false;
+}
+
+TEST(DiagramNames, EveryDiagramHasItsNameInBothLanguagesAndItsUnit) {
+    for (std::size_t i = 0; i < Diagrams.size(); ++i) {
+        const Diagram& d = Diagrams[i];
+        const DiagramName& n = DiagramNames[i];
+        EXPECT_STREQ(n.symbol, d.symbol);
+        EXPECT_EQ(FindDiagramName(d.symbol), &n);
+        EXPECT_EQ(std::string(n.unit), DiagramUnit(d)) << d.symbol;
+        for (const char* ru : {n.nameRu, n.symbolRu, n.signRu}) EXPECT_TRUE(HasCyrillic(ru)) << d.symbol << ": " << ru;
+        for (const char* en : {n.nameEn, n.symbolEn, n.signEn}) {
+            EXPECT_FALSE(HasCyrillic(en)) << d.symbol << ": " << en;
+            EXPECT_GT(std::string(en).size(), 5u) << d.symbol;
+        }
+    }
+    EXPECT_EQ(FindDiagramName("XX"), nullptr);
+}
+
+}  // namespace
