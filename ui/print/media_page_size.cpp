@@ -1,6 +1,7 @@
 #include "ui/print/media_page_size.h"
 
 #include <QRegularExpression>
+#include <QSizeF>
 #include <QStringList>
 #include <algorithm>
 
