@@ -247,6 +247,21 @@ void TestCasesWindow::renameRemoveAndTheVariantDialog() {
     QCOMPARE(Cell(CaseTable(), 0, 0), QStringLiteral("Маневр (2)"));
     QCOMPARE(Legend().mid(0, 2), (QStringList{"Маневр (2)", "Маневр"}));
 
+    // A name longer than a case name may be is cut on a character's
+    // boundary, and the status line says so; a second one so long gets a
+    // number like any other name taken.
+    const QString longName = QString(300, QChar(0x0416));
+    CaseTable()->item(0, 0)->setText(longName);
+    QTRY_COMPARE(window_->Cases()[0].name, longName.left(int(MaxCaseNameLength)).toStdString());
+    QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("Status"))->text(),
+             QString::fromStdString(CaseNamesCutNotice(1)));
+    CaseTable()->item(1, 0)->setText(longName);
+    QTRY_COMPARE(window_->Cases()[1].name, (longName.left(int(MaxCaseNameLength)) + " (2)").toStdString());
+    CaseTable()->item(0, 0)->setText(QStringLiteral("Маневр (2)"));
+    QTRY_COMPARE(window_->Cases()[0].name, std::string("Маневр (2)"));
+    CaseTable()->item(1, 0)->setText(QStringLiteral("Маневр"));
+    QTRY_COMPARE(window_->Cases()[1].name, std::string("Маневр"));
+
     // The variant dialog on the selected case: n = −1 without fuel; then a
     // load factor that is no number, refused with nothing added.
     CaseTable()->selectRow(1);

@@ -252,33 +252,29 @@ QString CasesWindow::CaseName(int index) const {
     return QString::fromStdString(cases_[static_cast<std::size_t>(index)].name);
 }
 
-QString CasesWindow::UniqueName(const QString& name, int except) const {
-    auto taken = [&](const QString& candidate) {
-        for (int i = 0; i < static_cast<int>(cases_.size()); ++i)
-            if (i != except && CaseName(i) == candidate) return true;
-        return false;
-    };
-    if (!taken(name)) return name;
-    for (int n = 2;; ++n) {
-        const QString candidate = QStringLiteral("%1 (%2)").arg(name).arg(n);
-        if (!taken(candidate)) return candidate;
-    }
-}
-
 int CasesWindow::SelectedRow() const {
     const QList<QTableWidgetItem*> selected = caseTable_->selectedItems();
     return selected.isEmpty() ? -1 : selected.front()->row();
 }
 
-void CasesWindow::Append(std::vector<LoadCase> added) {
+int CasesWindow::Append(std::vector<LoadCase> added) {
+    int cut = 0;
     for (LoadCase& c : added) {
         if (!c.computed) ComputeLoadCase(c);
-        c.name = UniqueName(QString::fromStdString(c.name), -1).toStdString();
+        CaseNames::Named named = names_.Add(std::move(c.name));
+        c.name = std::move(named.name);
+        cut += named.cut;
         cases_.push_back(std::move(c));
         colors_.push_back(CaseColors[colorsGiven_++ % CaseColorCount]);
     }
     Refresh();
     if (!added.empty()) caseTable_->selectRow(static_cast<int>(cases_.size()) - 1);
+    ShowNamesCut(cut);
+    return cut;
+}
+
+void CasesWindow::ShowNamesCut(int count, const QString& before) {
+    if (count > 0) status_->setText(before + QString::fromStdString(CaseNamesCutNotice(count)));
 }
 
 void CasesWindow::AddFiles(const QStringList& paths) {
@@ -304,6 +300,7 @@ void CasesWindow::AddVariant(int row, std::optional<double> loadFactor, bool noF
 
 void CasesWindow::RemoveCase(int row) {
     if (row < 0 || row >= static_cast<int>(cases_.size())) return;
+    names_.Remove(cases_[static_cast<std::size_t>(row)].name);
     cases_.erase(cases_.begin() + row);
     colors_.erase(colors_.begin() + row);
     Refresh();
@@ -316,19 +313,29 @@ void CasesWindow::RenameCase(int row, const QString& name) {
     QString oneLine = name;
     oneLine.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     oneLine = oneLine.trimmed();
-    if (!oneLine.isEmpty()) cases_[static_cast<std::size_t>(row)].name = UniqueName(oneLine, row).toStdString();
+    bool cut = false;
+    if (!oneLine.isEmpty()) {
+        std::string& current = cases_[static_cast<std::size_t>(row)].name;
+        names_.Remove(current);
+        CaseNames::Named named = names_.Add(oneLine.toStdString());
+        current = std::move(named.name);
+        cut = named.cut;
+    }
     Refresh();
     caseTable_->selectRow(row);
+    ShowNamesCut(cut ? 1 : 0);
 }
 
 void CasesWindow::OpenList(const QString& path) {
     RunAction([&] {
         std::vector<LoadCase> opened = OpenCaseList(LocalPath(path));
         cases_.clear();
+        names_ = CaseNames();
         colors_.clear();
         colorsGiven_ = 0;
-        Append(std::move(opened));
+        const int cut = Append(std::move(opened));
         status_->setText(QStringLiteral("Список «%1»").arg(path));
+        ShowNamesCut(cut, QStringLiteral("Список «%1». ").arg(path));
     });
 }
 
