@@ -74,6 +74,7 @@ private slots:
     void addedCasesShowTheEnvelopeOfTheCore();
     void failingCasesAreMarkedAndLeftOut();
     void renameRemoveAndTheVariantDialog();
+    void legendNamesWhatItCanShow();
     void listSavedAndOpenedAgain();
     void zoomStaysInsideAndFitsTheValues();
     void exportsEveryFormat();
@@ -228,6 +229,28 @@ void TestCasesWindow::failingCasesAreMarkedAndLeftOut() {
     QCOMPARE(errors_, QStringList{QStringLiteral("Случай не загружен: вариант строится из его исходных данных.\n"
                                                  "Случай «missing»")});
     QCOMPARE(CaseTable()->rowCount(), 3);
+}
+
+void TestCasesWindow::legendNamesWhatItCanShow() {
+    // Twelve cases: the legend names the first ten and counts the rest, and
+    // always lists the envelope; a long name is elided in the middle there
+    // and kept whole in the list. Every case still has its curve.
+    for (int i = 0; i < 12; ++i) window_->AddCurrentInputs();
+    const QString longName = QStringLiteral("начало ") + QString(150, u'ш') + QStringLiteral(" конец");
+    window_->RenameCase(0, longName);
+    QCOMPARE(QString::fromStdString(window_->Cases()[0].name), longName);
+    const QStringList legend = Legend();
+    QCOMPARE(legend.size(), 13);
+    QVERIFY2(legend[0].startsWith(QStringLiteral("начало")) && legend[0].endsWith(QStringLiteral("конец")) &&
+                 legend[0].contains(QChar(0x2026)) && legend[0].size() < longName.size(),
+             qPrintable(legend[0]));
+    QCOMPARE(legend[1], QStringLiteral("Текущие данные (2)"));
+    QCOMPARE(legend[9], QStringLiteral("Текущие данные (10)"));
+    QCOMPARE(legend.mid(10), (QStringList{QStringLiteral("… и ещё 2"), "максимум", "минимум"}));
+    int curves = 0;
+    for (int i = 0; i < window_->chart()->graphCount(); ++i)
+        curves += window_->chart()->graph(i)->dataCount() > 0;
+    QCOMPARE(curves, 12 + 2);
 }
 
 void TestCasesWindow::renameRemoveAndTheVariantDialog() {

@@ -43,6 +43,10 @@ const QColor FailedColor(170, 0, 0);
 // The eleven listing stations.
 constexpr int ListingStep = 100;
 constexpr int ListingRows = 11;
+// The cases the legend names, and the width of a name in it (pixels; a
+// longer name is elided in the middle): more would squeeze the chart.
+constexpr int LegendCaseLimit = 10;
+constexpr int LegendNameWidth = 220;
 
 const QString DataFolderKey = QStringLiteral("case-data-files");
 const QString ListFolderKey = QStringLiteral("case-lists");
@@ -190,6 +194,9 @@ CasesWindow::CasesWindow(const WingModel& dialogs, QWidget* parent)
     chart_->plotLayout()->setColumnStretchFactor(1, 0.001);
     chart_->legend->setVisible(true);
     chart_->legend->setFont(ChartFont(11));
+    // FillChart puts in the legend what it can show (a linear search per
+    // entry made a legend of every case take n² to fill).
+    chart_->setAutoAddPlottableToLegend(false);
     // Zoom, the read-out, the context menu, export and clipboard, as in every
     // chart window. Home belongs to the chart: the case list keeps its own.
     ChartExportSource source;
@@ -426,12 +433,25 @@ void CasesWindow::FillChart() {
         max->setObjectName(QStringLiteral("Max"));
         min = addCurve(e.min.value, QPen(QColor(150, 175, 225), 6.0), QStringLiteral("минимум"));
         min->setObjectName(QStringLiteral("Min"));
-        max->removeFromLegend();
-        min->removeFromLegend();
     }
-    for (std::size_t i = 0; i < cases_.size(); ++i)
-        if (CaseEntersEnvelope(cases_[i]))
-            addCurve(d.values(*cases_[i].model), QPen(colors_[i], 1.0), CaseName(static_cast<int>(i)));
+    // The legend names the first cases, each at most a column wide, and says
+    // how many more there are; the envelope is always listed.
+    const QFontMetrics legendMetrics(chart_->legend->font());
+    int entering = 0;
+    for (std::size_t i = 0; i < cases_.size(); ++i) {
+        if (!CaseEntersEnvelope(cases_[i])) continue;
+        const QString name = CaseName(static_cast<int>(i));
+        QCPGraph* graph = addCurve(d.values(*cases_[i].model), QPen(colors_[i], 1.0),
+                                   legendMetrics.elidedText(name, Qt::ElideMiddle, LegendNameWidth));
+        if (entering++ < LegendCaseLimit) graph->addToLegend();
+    }
+    if (entering > LegendCaseLimit) {
+        QCPGraph* more = chart_->addGraph();
+        more->setObjectName(QStringLiteral("MoreCases"));
+        more->setPen(Qt::NoPen);
+        more->setName(QStringLiteral("… и ещё %1").arg(entering - LegendCaseLimit));
+        more->addToLegend();
+    }
     if (max) {
         max->addToLegend();
         min->addToLegend();
