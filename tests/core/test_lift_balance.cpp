@@ -106,6 +106,13 @@ TEST(LiftBalanceLine, SignsOfTheFigures) {
         {{85.4996, 85.5, 0.999995, -0.0004678, false}, "85.500 Т; n·f·G/2 = 85.500 Т (0.00 %)"},
         {{85.51, 85.5, 1.000117, 0.0116959, false}, "85.510 Т; n·f·G/2 = 85.500 Т (+0.01 %)"},
         {{-0.0001, 0, {}, {}, false}, "0.000 Т; n·f·G/2 = 0.000 Т"},
+        // Sixteen characters are still fixed point; a wider figure (weights of
+        // 1e300 t) goes scientific instead of running to 300 digits.
+        {{123456789012.25, -999999999999.5, {}, {}, false},
+         "123456789012.250 Т; n·f·G/2 = \u2212999999999999.500 Т"},
+        {{-1.5e300, 1e300, 1, -250, true}, "\u22121.500e300 Т; n·f·G/2 = 1.000e300 Т (\u2212250.00 %)"},
+        {{1.25e20, 1e15, 1, 1.25e7, true}, "1.250e20 Т; n·f·G/2 = 1.000e15 Т (+12500000.00 %)"},
+        {{1, 1, 1, 1e300, true}, "1.000 Т; n·f·G/2 = 1.000 Т (+1.00e300 %)"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(LiftBalanceLine(c.balance), std::string("Подъёмная сила полукрыла QA(0) = ") + c.figures);

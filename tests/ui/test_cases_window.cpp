@@ -76,6 +76,7 @@ private slots:
     void addedCasesShowTheEnvelopeOfTheCore();
     void failingCasesAreMarkedAndLeftOut();
     void renameRemoveAndTheVariantDialog();
+    void legendNamesWhatItCanShow();
     void listSavedAndOpenedAgain();
     void zoomStaysInsideAndFitsTheValues();
     void exportsEveryFormat();
@@ -232,6 +233,28 @@ void TestCasesWindow::failingCasesAreMarkedAndLeftOut() {
     QCOMPARE(CaseTable()->rowCount(), 3);
 }
 
+void TestCasesWindow::legendNamesWhatItCanShow() {
+    // Twelve cases: the legend names the first ten and counts the rest, and
+    // always lists the envelope; a long name is elided in the middle there
+    // and kept whole in the list. Every case still has its curve.
+    for (int i = 0; i < 12; ++i) window_->AddCurrentInputs();
+    const QString longName = QStringLiteral("начало ") + QString(150, u'ш') + QStringLiteral(" конец");
+    window_->RenameCase(0, longName);
+    QCOMPARE(QString::fromStdString(window_->Cases()[0].name), longName);
+    const QStringList legend = Legend();
+    QCOMPARE(legend.size(), 13);
+    QVERIFY2(legend[0].startsWith(QStringLiteral("начало")) && legend[0].endsWith(QStringLiteral("конец")) &&
+                 legend[0].contains(QChar(0x2026)) && legend[0].size() < longName.size(),
+             qPrintable(legend[0]));
+    QCOMPARE(legend[1], QStringLiteral("Текущие данные (2)"));
+    QCOMPARE(legend[9], QStringLiteral("Текущие данные (10)"));
+    QCOMPARE(legend.mid(10), (QStringList{QStringLiteral("… и ещё 2"), "максимум", "минимум"}));
+    int curves = 0;
+    for (int i = 0; i < window_->chart()->graphCount(); ++i)
+        curves += window_->chart()->graph(i)->dataCount() > 0;
+    QCOMPARE(curves, 12 + 2);
+}
+
 void TestCasesWindow::renameRemoveAndTheVariantDialog() {
     window_->AddFiles({wing_, outboard_});
     // Renamed in the list; a name already taken gets a number.
@@ -248,6 +271,21 @@ void TestCasesWindow::renameRemoveAndTheVariantDialog() {
     QTRY_COMPARE(window_->Cases()[0].name, std::string("Маневр (2)"));
     QCOMPARE(Cell(CaseTable(), 0, 0), QStringLiteral("Маневр (2)"));
     QCOMPARE(Legend().mid(0, 2), (QStringList{"Маневр (2)", "Маневр"}));
+
+    // A name longer than a case name may be is cut on a character's
+    // boundary, and the status line says so; a second one so long gets a
+    // number like any other name taken.
+    const QString longName = QString(300, QChar(0x0416));
+    CaseTable()->item(0, 0)->setText(longName);
+    QTRY_COMPARE(window_->Cases()[0].name, longName.left(int(MaxCaseNameLength)).toStdString());
+    QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("Status"))->text(),
+             QString::fromStdString(CaseNamesCutNotice(1)));
+    CaseTable()->item(1, 0)->setText(longName);
+    QTRY_COMPARE(window_->Cases()[1].name, (longName.left(int(MaxCaseNameLength)) + " (2)").toStdString());
+    CaseTable()->item(0, 0)->setText(QStringLiteral("Маневр (2)"));
+    QTRY_COMPARE(window_->Cases()[0].name, std::string("Маневр (2)"));
+    CaseTable()->item(1, 0)->setText(QStringLiteral("Маневр"));
+    QTRY_COMPARE(window_->Cases()[1].name, std::string("Маневр"));
 
     // The variant dialog on the selected case: n = −1 without fuel; then a
     // load factor that is no number, refused with nothing added.

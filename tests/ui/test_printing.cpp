@@ -22,6 +22,7 @@
 #include "input/default_inputs.h"
 #include "output/input_report.h"
 #include "model/diagram_table.h"
+#include "model/failure.h"
 #include "tests/ui/pdf_tools.h"
 #include "ui/print/chart_printing.h"
 #include "ui/print/cups_library.h"
@@ -93,6 +94,8 @@ private slots:
     void printableAreaFollowsPaperAndMargins();
     void mediaNameGivesPaper_data();
     void mediaNameGivesPaper();
+    void mediaSizeNoPrinterHasIsRefused_data();
+    void mediaSizeNoPrinterHasIsRefused();
     void reportPrintsTheDefaultLinesInOrder();
     void longReportContinuesOnSecondPage();
     void textDeviceStartsAtPrintableCornerAndWrapsWideLines();
@@ -200,13 +203,39 @@ void TestPrinting::mediaNameGivesPaper() {
     QFETCH(QString, media);
     QFETCH(int, id);
     QFETCH(QSizeF, size);
-    const std::optional<QPageSize> paper = MediaPageSize(media);
+    const std::optional<QPageSize> paper = MediaPageSize(media, QStringLiteral("Office"));
     QCOMPARE(paper.has_value(), id >= 0);
     if (!paper) return;
     QCOMPARE(int(paper->id()), id);
     const QSizeF mm = paper->size(QPageSize::Millimeter);
     QVERIFY2(qAbs(mm.width() - size.width()) < 0.5 && qAbs(mm.height() - size.height()) < 0.5,
              qPrintable(QStringLiteral("%1 x %2 mm").arg(mm.width()).arg(mm.height())));
+}
+
+void TestPrinting::mediaSizeNoPrinterHasIsRefused_data() {
+    QTest::addColumn<QString>("media");
+    QTest::newRow("twenty digits") << "custom_x_1x99999999999999999999mm";
+    QTest::newRow("a side of 1e-7 mm") << "custom_x_0.0000001x100mm";
+    QTest::newRow("a side under 5 mm") << "custom_x_4x100mm";
+    QTest::newRow("a sheet longer than 20 m") << "custom_roll_210x20001mm";
+    QTest::newRow("in inches too") << "custom_x_0.1x11in";
+    QTest::newRow("after a tray") << "Tray1,custom_x_1x99999999999999999999mm";
+}
+
+void TestPrinting::mediaSizeNoPrinterHasIsRefused() {
+    QFETCH(QString, media);
+    try {
+        const std::optional<QPageSize> paper = MediaPageSize(media, QStringLiteral("Office"));
+        QFAIL(qPrintable(QStringLiteral("accepted as %1 x %2 mm")
+                             .arg(paper ? paper->size(QPageSize::Millimeter).width() : -2)
+                             .arg(paper ? paper->size(QPageSize::Millimeter).height() : -2)));
+    } catch (const Failure& failure) {
+        const QString text = QString::fromStdString(failure.what());
+        QVERIFY2(text.contains(QStringLiteral("«Office»")), qPrintable(text));
+        QVERIFY2(text.contains(media.section(u',', -1)), qPrintable(text));
+    }
+    // The smallest and largest sides still give a paper.
+    QVERIFY(MediaPageSize(QStringLiteral("custom_label_5x20000mm"), QStringLiteral("Office")));
 }
 
 void TestPrinting::reportPrintsTheDefaultLinesInOrder() {
@@ -290,6 +319,11 @@ void TestPrinting::wrapAtBlanks_data() {
                                                    << " Размах крыла:|37.000\u00a0м";
     QTest::newRow("only trailing blanks too wide") << " abcd     " << 6 << " abcd";
     QTest::newRow("a word wider than the page is cut") << "ЖЖЖЖЖЖЖЖЖЖ 1.000" << 5 << "ЖЖЖЖЖ|ЖЖЖЖЖ|1.000";
+    // A character outside the basic plane is two UTF-16 units: cut whole,
+    // also when not even one character fits.
+    QTest::newRow("a pair is never split") << "\U0001D400\U0001D400\U0001D400" << 0
+                                           << "\U0001D400|\U0001D400|\U0001D400";
+    QTest::newRow("a pair after a letter") << "Ж\U0001D400" << 0 << "Ж|\U0001D400";
 }
 
 void TestPrinting::wrapAtBlanks() {

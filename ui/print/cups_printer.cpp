@@ -180,7 +180,7 @@ std::string ReadMedia(http_t* http, const cups_dest_t& dest, const QueueAddress&
         if (ipp_attribute_t* attr = Find(defaultCol, "media-size", IPP_TAG_BEGIN_COLLECTION))
             defaultSize = cups.ippGetCollection(attr, 0);
 
-    const std::optional<QPageSize> named = MediaPageSize(QString::fromUtf8(media));
+    const std::optional<QPageSize> named = MediaPageSize(QString::fromUtf8(media), QString::fromUtf8(dest.name));
     if (named) {
         page.paper = *named;
     } else if (isDefault && defaultSize && MemberInteger(defaultSize, "x-dimension") > 0 &&

@@ -10,5 +10,7 @@
 #include <QString>
 #include <optional>
 
-// The paper, upright; nothing when the name gives no size.
-std::optional<QPageSize> MediaPageSize(const QString& media);
+// The paper, upright; nothing when the name gives no size. A size that no
+// printer has (a side under 5 mm or over 20 m, or beyond what a page can
+// hold) throws a Failure that names `printer`, the queue the media is of.
+std::optional<QPageSize> MediaPageSize(const QString& media, const QString& printer);

@@ -5,9 +5,11 @@ namespace {
 // How many characters of `text` fit, at least one; never the first half of a
 // surrogate pair alone.
 qsizetype CharactersThatFit(const QString& text, const QFontMetricsF& metrics, qreal width) {
-    qsizetype fit = 1;
+    // One whole character at least: both halves of a pair when it comes first.
+    const qsizetype first = text.size() > 1 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate() ? 2 : 1;
+    qsizetype fit = first;
     while (fit < text.size() && metrics.horizontalAdvance(text.left(fit + 1)) <= width) ++fit;
-    if (fit > 1 && fit < text.size() && text.at(fit - 1).isHighSurrogate()) --fit;
+    if (fit > first && fit < text.size() && text.at(fit - 1).isHighSurrogate()) --fit;
     return fit;
 }
 

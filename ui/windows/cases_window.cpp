@@ -45,6 +45,10 @@ const QColor FailedColor(170, 0, 0);
 // The eleven listing stations.
 constexpr int ListingStep = 100;
 constexpr int ListingRows = 11;
+// The cases the legend names, and the width of a name in it (pixels; a
+// longer name is elided in the middle): more would squeeze the chart.
+constexpr int LegendCaseLimit = 10;
+constexpr int LegendNameWidth = 220;
 
 const QString DataFolderKey = QStringLiteral("case-data-files");
 const QString ListFolderKey = QStringLiteral("case-lists");
@@ -192,6 +196,9 @@ CasesWindow::CasesWindow(const WingModel& dialogs, QWidget* parent)
     chart_->plotLayout()->setColumnStretchFactor(1, 0.001);
     chart_->legend->setVisible(true);
     chart_->legend->setFont(ChartFont(11));
+    // FillChart puts in the legend what it can show (a linear search per
+    // entry made a legend of every case take n² to fill).
+    chart_->setAutoAddPlottableToLegend(false);
     // Zoom, the read-out, the context menu, export and clipboard, as in every
     // chart window. Home belongs to the chart: the case list keeps its own.
     ChartExportSource source;
@@ -254,33 +261,29 @@ QString CasesWindow::CaseName(int index) const {
     return QString::fromStdString(cases_[static_cast<std::size_t>(index)].name);
 }
 
-QString CasesWindow::UniqueName(const QString& name, int except) const {
-    auto taken = [&](const QString& candidate) {
-        for (int i = 0; i < static_cast<int>(cases_.size()); ++i)
-            if (i != except && CaseName(i) == candidate) return true;
-        return false;
-    };
-    if (!taken(name)) return name;
-    for (int n = 2;; ++n) {
-        const QString candidate = QStringLiteral("%1 (%2)").arg(name).arg(n);
-        if (!taken(candidate)) return candidate;
-    }
-}
-
 int CasesWindow::SelectedRow() const {
     const QList<QTableWidgetItem*> selected = caseTable_->selectedItems();
     return selected.isEmpty() ? -1 : selected.front()->row();
 }
 
-void CasesWindow::Append(std::vector<LoadCase> added) {
+int CasesWindow::Append(std::vector<LoadCase> added) {
+    int cut = 0;
     for (LoadCase& c : added) {
         if (!c.computed) ComputeLoadCase(c);
-        c.name = UniqueName(QString::fromStdString(c.name), -1).toStdString();
+        CaseNames::Named named = names_.Add(std::move(c.name));
+        c.name = std::move(named.name);
+        cut += named.cut;
         cases_.push_back(std::move(c));
         colors_.push_back(CaseColors[colorsGiven_++ % CaseColorCount]);
     }
     Refresh();
     if (!added.empty()) caseTable_->selectRow(static_cast<int>(cases_.size()) - 1);
+    ShowNamesCut(cut);
+    return cut;
+}
+
+void CasesWindow::ShowNamesCut(int count, const QString& before) {
+    if (count > 0) status_->setText(before + QString::fromStdString(CaseNamesCutNotice(count)));
 }
 
 void CasesWindow::AddFiles(const QStringList& paths) {
@@ -306,6 +309,7 @@ void CasesWindow::AddVariant(int row, std::optional<double> loadFactor, bool noF
 
 void CasesWindow::RemoveCase(int row) {
     if (row < 0 || row >= static_cast<int>(cases_.size())) return;
+    names_.Remove(cases_[static_cast<std::size_t>(row)].name);
     cases_.erase(cases_.begin() + row);
     colors_.erase(colors_.begin() + row);
     Refresh();
@@ -318,19 +322,29 @@ void CasesWindow::RenameCase(int row, const QString& name) {
     QString oneLine = name;
     oneLine.replace(QLatin1Char('\t'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     oneLine = oneLine.trimmed();
-    if (!oneLine.isEmpty()) cases_[static_cast<std::size_t>(row)].name = UniqueName(oneLine, row).toStdString();
+    bool cut = false;
+    if (!oneLine.isEmpty()) {
+        std::string& current = cases_[static_cast<std::size_t>(row)].name;
+        names_.Remove(current);
+        CaseNames::Named named = names_.Add(oneLine.toStdString());
+        current = std::move(named.name);
+        cut = named.cut;
+    }
     Refresh();
     caseTable_->selectRow(row);
+    ShowNamesCut(cut ? 1 : 0);
 }
 
 void CasesWindow::OpenList(const QString& path) {
     RunAction([&] {
         std::vector<LoadCase> opened = OpenCaseList(LocalPath(path));
         cases_.clear();
+        names_ = CaseNames();
         colors_.clear();
         colorsGiven_ = 0;
-        Append(std::move(opened));
+        const int cut = Append(std::move(opened));
         status_->setText(QStringLiteral("Список «%1»").arg(path));
+        ShowNamesCut(cut, QStringLiteral("Список «%1». ").arg(path));
     });
 }
 
@@ -426,12 +440,25 @@ void CasesWindow::FillChart() {
         max->setObjectName(QStringLiteral("Max"));
         min = addCurve(e.min.value, QPen(QColor(150, 175, 225), 6.0), QStringLiteral("минимум"));
         min->setObjectName(QStringLiteral("Min"));
-        max->removeFromLegend();
-        min->removeFromLegend();
     }
-    for (std::size_t i = 0; i < cases_.size(); ++i)
-        if (CaseEntersEnvelope(cases_[i]))
-            addCurve(d.values(*cases_[i].model), QPen(colors_[i], 1.0), CaseName(static_cast<int>(i)));
+    // The legend names the first cases, each at most a column wide, and says
+    // how many more there are; the envelope is always listed.
+    const QFontMetrics legendMetrics(chart_->legend->font());
+    int entering = 0;
+    for (std::size_t i = 0; i < cases_.size(); ++i) {
+        if (!CaseEntersEnvelope(cases_[i])) continue;
+        const QString name = CaseName(static_cast<int>(i));
+        QCPGraph* graph = addCurve(d.values(*cases_[i].model), QPen(colors_[i], 1.0),
+                                   legendMetrics.elidedText(name, Qt::ElideMiddle, LegendNameWidth));
+        if (entering++ < LegendCaseLimit) graph->addToLegend();
+    }
+    if (entering > LegendCaseLimit) {
+        QCPGraph* more = chart_->addGraph();
+        more->setObjectName(QStringLiteral("MoreCases"));
+        more->setPen(Qt::NoPen);
+        more->setName(QStringLiteral("… и ещё %1").arg(entering - LegendCaseLimit));
+        more->addToLegend();
+    }
     if (max) {
         max->addToLegend();
         min->addToLegend();

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "cases/case_names.h"
 #include "cases/envelope.h"
 #include "cases/load_case.h"
 
@@ -68,7 +69,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void Append(std::vector<LoadCase> added);
+    // Appends the cases, named by names_; how many names were cut.
+    int Append(std::vector<LoadCase> added);
+    void ShowNamesCut(int count, const QString& before = QString());
     void Refresh();
     void FillCaseTable();
     void FillChart();
@@ -77,12 +80,12 @@ private:
     const Diagram& ShownDiagram() const;
     // The read-out's words for station k: the envelope there and its cases.
     QString ReadOutText(int k) const;
-    QString UniqueName(const QString& name, int except) const;
     QString CaseName(int index) const;
     int SelectedRow() const;
 
     const WingModel& dialogs_;
     std::vector<LoadCase> cases_;
+    CaseNames names_;  // the names cases_ hold, bounded and unique
     std::vector<QColor> colors_;  // each case keeps the colour it got when added
     int colorsGiven_ = 0;
     std::unique_ptr<Envelope> envelope_;
