@@ -223,9 +223,15 @@ FlightEnvelopeWindow::FlightEnvelopeWindow(const WingModel& dialogs,
     cornerTable_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
     cornerTable_->setMaximumHeight(220);
 
+    designCases_ = new QLabel(QStringLiteral(" "), this);
+    designCases_->setObjectName(QStringLiteral("DesignCases"));
+    designCases_->setWordWrap(true);
+    designCases_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
     auto* right = new QVBoxLayout;
     right->addWidget(chart_, 1);
     right->addWidget(cornerTable_);
+    right->addWidget(designCases_);
 
     auto* page = new QHBoxLayout(this);
     page->addLayout(left);
@@ -275,6 +281,12 @@ bool FlightEnvelopeWindow::Build() {
     status_->setText(QStringLiteral("S = %1 м², размах %2 м, a = %3 1/рад")
                          .arg(Fixed(envelope_->wing.area, 2), Fixed(envelope_->wing.span, 2),
                               Fixed(envelope_->wing.liftSlope, 3)));
+    QStringList names;
+    RunAction([&] {
+        for (const FlightDesignCase& c : FlightDesignCases(*envelope_, dialogs_))
+            names << QString::fromStdString(c.loadCase.name);
+    });
+    designCases_->setText(QStringLiteral("Расчетные случаи: %1").arg(names.join(QStringLiteral("; "))));
     return true;
 }
 

@@ -73,4 +73,5 @@ private:
     QCustomPlot* chart_ = nullptr;
     std::unique_ptr<ChartTools> tools_;
     QTableWidget* cornerTable_ = nullptr;
+    QLabel* designCases_ = nullptr;
 };
