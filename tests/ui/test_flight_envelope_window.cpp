@@ -18,6 +18,7 @@
 #include "cases/flight_parameters_text.h"
 #include "compute/stages.h"
 #include "input/default_inputs.h"
+#include "ui/chart_tools/chart_tools.h"
 #include "ui/common/error_box.h"
 #include "ui/windows/cases_window.h"
 #include "ui/windows/flight_envelope_window.h"
