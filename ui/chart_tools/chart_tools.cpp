@@ -43,6 +43,12 @@ void ChartTools::Built(double span) {
     zoom_->ShowAll();
 }
 
+void ChartTools::BuiltOver(QCPRange keys) {
+    readout_->Hide();
+    zoom_->SetFullRange(keys);
+    zoom_->ShowAll();
+}
+
 GraphPoints PointsOf(const QCPGraph& graph) {
     GraphPoints points;
     points.keys.reserve(static_cast<std::size_t>(graph.dataCount()));

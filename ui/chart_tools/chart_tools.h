@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <qcustomplot.h>
 #include <vector>
 
 #include "ui/chart_tools/chart_export_actions.h"
@@ -39,6 +40,9 @@ public:
 
     // A new build: the whole chart is shown, for data of a wing of this span.
     void Built(double span);
+    // A new build of a chart whose horizontal axis is not the span: the
+    // whole of `keys` is shown.
+    void BuiltOver(QCPRange keys);
 
 private:
     HorizontalZoom* zoom_;

@@ -28,6 +28,9 @@ public:
     // default to the values of every graph in it with 5 % to spare.
     void SetValueAxisFit(std::function<void(const QCPRange& keys)> fit);
 
+    // A chart whose horizontal axis is not the span (the speed of a V–n
+    // diagram): its full range once the data are known.
+    void SetFullRange(QCPRange full) { full_ = full; }
     bool IsZoomed() const { return chart_.xAxis->range() != full_; }
     QCPRange FullRange() const { return full_; }
 

@@ -22,6 +22,7 @@
 #include "model/failure.h"
 #include "output/station_table.h"
 #include "ui/windows/case_variant_dialog.h"
+#include "ui/windows/flight_envelope_window.h"
 #include "ui/charts/chart.h"
 #include "ui/chart_tools/chart_tools.h"
 #include "ui/charts/chart_style.h"
@@ -138,6 +139,11 @@ CasesWindow::CasesWindow(const WingModel& dialogs, QWidget* parent)
     caseButtons->addWidget(remove_, 2, 0);
     caseButtons->addWidget(openList, 3, 0);
     caseButtons->addWidget(saveList, 3, 1);
+    auto* flight = new QPushButton(QStringLiteral("Огибающая полёта…"), this);
+    flight->setObjectName(QStringLiteral("FlightEnvelopeButton"));
+    flight->setAutoDefault(false);
+    connect(flight, &QPushButton::clicked, this, [this] { Flight().exec(); });
+    caseButtons->addWidget(flight, 4, 0, 1, 2);
     caseButtons->setRowMinimumHeight(3, 36);
 
     status_ = new QLabel(this);
@@ -251,6 +257,12 @@ CasesWindow::CasesWindow(const WingModel& dialogs, QWidget* parent)
 }
 
 CasesWindow::~CasesWindow() = default;
+
+FlightEnvelopeWindow& CasesWindow::Flight() {
+    if (!flightEnvelope_)
+        flightEnvelope_ = new FlightEnvelopeWindow(dialogs_, [this](std::vector<LoadCase> cases) { Append(std::move(cases)); }, this);
+    return *flightEnvelope_;
+}
 
 int CasesWindow::Quantity() const { return std::max(0, quantity_->currentIndex()); }
 

@@ -23,6 +23,7 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 class ChartTools;
+class FlightEnvelopeWindow;
 struct Diagram;
 
 class CasesWindow : public QDialog {
@@ -55,6 +56,9 @@ public:
     QByteArray EnvelopeCsvBytes() const;
     // The cases' names in the list's order, as the envelope numbers them.
     std::vector<std::string> CaseNamesInOrder() const;
+    // "Огибающая полёта…": the window, made once and kept with its data; its
+    // "Добавить случаи" appends the design cases to this list.
+    FlightEnvelopeWindow& Flight();
 
 private slots:
     void AddFilesClick();
@@ -101,4 +105,5 @@ private:
     std::unique_ptr<ChartTools> tools_;
     QLabel* readOut_ = nullptr;
     QTableWidget* stationTable_ = nullptr;
+    FlightEnvelopeWindow* flightEnvelope_ = nullptr;
 };

@@ -1,0 +1,398 @@
+#include "ui/windows/flight_envelope_window.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <qcustomplot.h>
+
+#include "cases/flight_parameters_text.h"
+#include "model/failure.h"
+#include "output/table.h"
+#include "output/table_xlsx.h"
+#include "ui/chart_tools/chart_tools.h"
+#include "ui/charts/chart.h"
+#include "ui/charts/chart_style.h"
+#include "ui/common/error_box.h"
+#include "ui/common/file_dialog.h"
+
+namespace {
+
+// One colour per mass.
+const QColor MassColors[] = {QColor(31, 119, 180), QColor(214, 39, 40), QColor(44, 160, 44), QColor(148, 103, 189)};
+constexpr int MassColorCount = sizeof MassColors / sizeof MassColors[0];
+
+const QString ParametersFolderKey = QStringLiteral("flight-parameters");
+const QString ExportFolderKey = QStringLiteral("flight-envelope-exports");
+const QString ParametersFilter = QStringLiteral("Параметры полёта (*.txt)");
+
+// Where the fields' values come from in a failure.
+const std::string FieldsPlace = "Окно «Огибающая полёта»";
+
+QString Plain(double x) { return QLocale::c().toString(x, 'g', QLocale::FloatingPointShortest); }
+QString Fixed(double x, int decimals) {
+    QString text = QLocale::c().toString(x, 'f', decimals);
+    if (text.startsWith(QLatin1Char('-'))) text.replace(0, 1, QChar(0x2212));
+    return text;
+}
+
+// A field's text as the parameters text reads it: a decimal comma taken as a point.
+std::string FieldText(const QLineEdit* edit) {
+    QString text = edit->text().trimmed();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    return text.toStdString();
+}
+
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QTableWidgetItem* ReadOnlyItem(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+void AddCurve(QCustomPlot& chart, const VnCurve& curve, const QPen& pen, const QString& name) {
+    QCPCurve* drawn = new QCPCurve(chart.xAxis, chart.yAxis);
+    QVector<double> v, n;
+    for (const VnPoint& p : curve) {
+        v.push_back(p.v);
+        n.push_back(p.n);
+    }
+    drawn->setData(v, n);
+    drawn->setPen(pen);
+    drawn->setName(name);
+    if (name.isEmpty()) drawn->removeFromLegend();
+}
+
+}  // namespace
+
+FlightEnvelopeWindow::FlightEnvelopeWindow(const WingModel& dialogs,
+                                           std::function<void(std::vector<LoadCase>)> addCases, QWidget* parent)
+    : CenteredDialog(parent), dialogs_(dialogs), addCases_(std::move(addCases)) {
+    setObjectName(QStringLiteral("FlightEnvelopeWindow"));
+    setWindowTitle(QStringLiteral("Огибающая полёта"));
+    setSizeGripEnabled(true);
+    resize(1200, 760);
+
+    // The aircraft data, each field with its unit.
+    regulation_ = new QComboBox(this);
+    regulation_->setObjectName(QStringLiteral("RegulationBox"));
+    regulation_->addItems({QStringLiteral("CS-23"), QStringLiteral("CS-25")});
+    regulation_->setCurrentIndex(1);
+    category_ = new QComboBox(this);
+    category_->setObjectName(QStringLiteral("CategoryBox"));
+    category_->addItems({QStringLiteral("нормальная"), QStringLiteral("эксплуатационная"),
+                         QStringLiteral("акробатическая")});
+    connect(regulation_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { UpdateUnits(); });
+
+    auto field = [this](const char* name, const QString& tip) {
+        auto* edit = new QLineEdit(this);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setToolTip(tip);
+        edit->setMaximumWidth(110);
+        return edit;
+    };
+    clMax_ = field("ClMaxEdit", QStringLiteral("Наибольший коэффициент подъемной силы, больше 0"));
+    clMin_ = field("ClMinEdit", QStringLiteral("Наименьший (отрицательный) коэффициент подъемной силы"));
+    liftSlope_ = field("LiftSlopeEdit", QStringLiteral("Производная коэффициента подъемной силы крыла по углу "
+                                                       "атаки; пусто — оценка по форме крыла в плане"));
+    liftSlope_->setPlaceholderText(QStringLiteral("по крылу"));
+    vc_ = field("VcEdit", QStringLiteral("Расчетная крейсерская скорость (приборная)"));
+    vd_ = field("VdEdit", QStringLiteral("Расчетная скорость пикирования (приборная), больше V_C"));
+    altitude_ = field("AltitudeEdit", QStringLiteral("Высота полета, от 0 до 11000 м"));
+    altitude_->setText(QStringLiteral("0"));
+
+    auto withUnit = [this](QWidget* edit, const QString& unit) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(edit);
+        row->addWidget(new QLabel(unit, this));
+        row->addStretch(1);
+        return row;
+    };
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Нормы:"), regulation_);
+    form->addRow(QStringLiteral("Категория:"), category_);
+    form->addRow(QStringLiteral("CL max:"), withUnit(clMax_, QString()));
+    form->addRow(QStringLiteral("CL min:"), withUnit(clMin_, QString()));
+    form->addRow(QStringLiteral("a:"), withUnit(liftSlope_, QStringLiteral("1/рад")));
+    form->addRow(QStringLiteral("V_C:"), withUnit(vc_, QStringLiteral("м/с")));
+    form->addRow(QStringLiteral("V_D:"), withUnit(vd_, QStringLiteral("м/с")));
+    form->addRow(QStringLiteral("Высота:"), withUnit(altitude_, QStringLiteral("м")));
+
+    auto button = [this](const char* name, const QString& text) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    QPushButton* build = button("BuildButton", QStringLiteral("Построить"));
+    build->setDefault(true);
+    QPushButton* add = button("AddCasesButton", QStringLiteral("Добавить случаи"));
+    add->setToolTip(QStringLiteral("Расчетные случаи огибающей — в список расчетных случаев"));
+    QPushButton* open = button("OpenParametersButton", QStringLiteral("Открыть…"));
+    QPushButton* save = button("SaveParametersButton", QStringLiteral("Сохранить…"));
+    QPushButton* exportChart = button("ExportButton", QStringLiteral("Сохранить диаграмму…"));
+    connect(build, &QPushButton::clicked, this, [this] { Build(); });
+    connect(add, &QPushButton::clicked, this, &FlightEnvelopeWindow::AddCases);
+    connect(open, &QPushButton::clicked, this, [this] {
+        const QString path = AskForFile(this, {.objectName = "OpenFlightParametersDialog",
+                                               .caption = QStringLiteral("Открыть параметры полёта"),
+                                               .folderKey = ParametersFolderKey,
+                                               .filters = {ParametersFilter, QStringLiteral("Все файлы (*)")}});
+        if (!path.isEmpty()) OpenParameters(path);
+    });
+    connect(save, &QPushButton::clicked, this, [this] {
+        const QString path = AskForFile(this, {.objectName = "SaveFlightParametersDialog",
+                                               .caption = QStringLiteral("Сохранить параметры полёта"),
+                                               .folderKey = ParametersFolderKey,
+                                               .filters = {ParametersFilter},
+                                               .mode = FileQuestion::Mode::Save,
+                                               .suggestedName = QStringLiteral("параметры-полёта.txt"),
+                                               .suffix = QStringLiteral("txt")});
+        if (!path.isEmpty()) SaveParameters(path);
+    });
+
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(build, 0, 0);
+    buttons->addWidget(add, 0, 1);
+    buttons->addWidget(open, 1, 0);
+    buttons->addWidget(save, 1, 1);
+    buttons->addWidget(exportChart, 2, 0, 1, 2);
+
+    status_ = new QLabel(QStringLiteral(" "), this);
+    status_->setObjectName(QStringLiteral("Status"));
+    status_->setWordWrap(true);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(new QLabel(QStringLiteral("Данные самолета"), this));
+    left->addLayout(form);
+    left->addLayout(buttons);
+    left->addWidget(status_);
+    left->addStretch(1);
+
+    chart_ = new Chart(this);
+    chart_->setObjectName(QStringLiteral("VnChart"));
+    chart_->setMinimumSize(400, 300);
+    chart_->setBackground(Qt::white);
+    chart_->xAxis->setLabel(QStringLiteral("V, м/с"));
+    chart_->yAxis->setLabel(QStringLiteral("n"));
+    InsertTextRow(*chart_, 0, QStringLiteral("Диаграмма V–n"), ChartFont(13, true), Qt::black, Qt::AlignHCenter,
+                  "Title");
+    chart_->legend->setVisible(true);
+    chart_->legend->setFont(ChartFont(11));
+    chart_->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
+
+    ChartExportSource source;
+    source.title = [] { return QStringLiteral("Диаграмма V–n"); };
+    source.fileName = [] { return QStringLiteral("огибающая-полёта"); };
+    source.hasNumbers = [this] { return envelope_.has_value(); };
+    source.csv = [this] {
+        const Table corners = CornerTable(), design = DesignTable();
+        return QByteArray::fromStdString(CsvText({&corners, &design}, ByteOrderMark::With));
+    };
+    source.xlsx = [this] {
+        const Table corners = CornerTable(), design = DesignTable();
+        return QByteArray::fromStdString(
+            WorkbookXlsxBytes({{"Углы диаграммы", &corners}, {"Расчетные случаи", &design}}));
+    };
+    source.clipboardText = [this] {
+        const Table corners = CornerTable(), design = DesignTable();
+        return QString::fromStdString(TabText({&corners, &design}));
+    };
+    tools_ = std::make_unique<ChartTools>(*this, *chart_, QList<ReadoutCurve>{}, std::move(source), ExportFolderKey);
+    tools_->readout().SetWords([](int, double, const QList<ReadoutValue>&) { return QString(); });
+    connect(&tools_->exporter(), &ChartExporter::Written, this,
+            [this](const QString& path) { status_->setText(QStringLiteral("Сохранено в «%1»").arg(path)); });
+    connect(exportChart, &QPushButton::clicked, &tools_->exporter(), &ChartExporter::Save);
+
+    cornerTable_ = new QTableWidget(0, 5, this);
+    cornerTable_->setObjectName(QStringLiteral("CornerTable"));
+    cornerTable_->setHorizontalHeaderLabels({QStringLiteral("Масса"), QStringLiteral("Точка"),
+                                             QStringLiteral("Что это"), QStringLiteral("V, м/с"),
+                                             QStringLiteral("n")});
+    cornerTable_->verticalHeader()->setVisible(false);
+    cornerTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    cornerTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    cornerTable_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    cornerTable_->setMaximumHeight(220);
+
+    designCases_ = new QLabel(QStringLiteral(" "), this);
+    designCases_->setObjectName(QStringLiteral("DesignCases"));
+    designCases_->setWordWrap(true);
+    designCases_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(chart_, 1);
+    right->addWidget(cornerTable_);
+    right->addWidget(designCases_);
+
+    auto* page = new QHBoxLayout(this);
+    page->addLayout(left);
+    page->addLayout(right, 1);
+    UpdateUnits();
+}
+
+FlightEnvelopeWindow::~FlightEnvelopeWindow() = default;
+
+void FlightEnvelopeWindow::UpdateUnits() { category_->setEnabled(regulation_->currentIndex() == 0); }
+
+FlightParameters FlightEnvelopeWindow::Parameters() const {
+    // The fields as the parameters text, so that they are read and refused
+    // exactly as a parameters file is.
+    std::string text = "regulation=" + regulation_->currentText().toStdString() + "\n";
+    if (regulation_->currentIndex() == 0)
+        text += std::string("category=") + CategoryName(static_cast<Category>(category_->currentIndex())) + "\n";
+    text += "cl_max=" + FieldText(clMax_) + "\n";
+    text += "cl_min=" + FieldText(clMin_) + "\n";
+    if (!FieldText(liftSlope_).empty()) text += "lift_slope=" + FieldText(liftSlope_) + "\n";
+    text += "vc=" + FieldText(vc_) + "\n";
+    text += "vd=" + FieldText(vd_) + "\n";
+    if (!FieldText(altitude_).empty()) text += "altitude=" + FieldText(altitude_) + "\n";
+    return FlightParametersFromText(text, FieldsPlace);
+}
+
+void FlightEnvelopeWindow::SetParameters(const FlightParameters& p) {
+    regulation_->setCurrentIndex(p.regulation == Regulation::CS23 ? 0 : 1);
+    category_->setCurrentIndex(static_cast<int>(p.category));
+    clMax_->setText(Plain(p.clMax));
+    clMin_->setText(Plain(p.clMin));
+    liftSlope_->setText(p.liftSlope ? Plain(*p.liftSlope) : QString());
+    vc_->setText(Plain(p.vc));
+    vd_->setText(Plain(p.vd));
+    altitude_->setText(Plain(p.altitude));
+    UpdateUnits();
+}
+
+bool FlightEnvelopeWindow::Build() {
+    const bool built = RunAction([this] {
+        FlightEnvelope envelope = BuildFlightEnvelope(Parameters(), dialogs_);
+        envelope_ = std::move(envelope);
+    });
+    if (!built) return false;
+    FillChart();
+    FillTable();
+    status_->setText(QStringLiteral("S = %1 м², размах %2 м, a = %3 1/рад")
+                         .arg(Fixed(envelope_->wing.area, 2), Fixed(envelope_->wing.span, 2),
+                              Fixed(envelope_->wing.liftSlope, 3)));
+    QStringList names;
+    RunAction([&] {
+        for (const FlightDesignCase& c : FlightDesignCases(*envelope_, dialogs_))
+            names << QString::fromStdString(c.loadCase.name);
+    });
+    designCases_->setText(QStringLiteral("Расчетные случаи: %1").arg(names.join(QStringLiteral("; "))));
+    return true;
+}
+
+void FlightEnvelopeWindow::AddCases() {
+    if (!Build()) return;
+    RunAction([this] {
+        std::vector<LoadCase> cases;
+        for (FlightDesignCase& c : FlightDesignCases(*envelope_, dialogs_)) cases.push_back(std::move(c.loadCase));
+        const int count = static_cast<int>(cases.size());
+        addCases_(std::move(cases));
+        status_->setText(QStringLiteral("Добавлено случаев: %1").arg(count));
+    });
+}
+
+void FlightEnvelopeWindow::OpenParameters(const QString& path) {
+    RunAction([&] {
+        SetParameters(ReadFlightParametersFile(LocalPath(path)));
+        status_->setText(QStringLiteral("Открыто «%1»").arg(path));
+    });
+}
+
+void FlightEnvelopeWindow::SaveParameters(const QString& path) {
+    RunAction([&] {
+        WriteFlightParametersFile(LocalPath(path), Parameters());
+        status_->setText(QStringLiteral("Сохранено в «%1»").arg(path));
+    });
+}
+
+Table FlightEnvelopeWindow::CornerTable() const {
+    Table table;
+    table.header = {"Масса", "Масса, т", "Точка", "Что это", "V, м/с", "n"};
+    if (!envelope_) return table;
+    for (const FlightCornerRow& row : FlightCornerTable(*envelope_)) {
+        const FlightMass& mass = envelope_->masses[static_cast<std::size_t>(row.mass)];
+        table.rows.push_back({TableCell::Of(mass.name), TableCell::Of(mass.tonnes), TableCell::Of(row.corner.label),
+                              TableCell::Of(row.corner.meaning), TableCell::Of(row.corner.v),
+                              TableCell::Of(row.corner.n)});
+    }
+    return table;
+}
+
+Table FlightEnvelopeWindow::DesignTable() const {
+    Table table;
+    table.header = {"Случай", "Масса, т", "V, м/с", "n"};
+    if (!envelope_) return table;
+    for (const FlightDesignCase& c : FlightDesignCases(*envelope_, dialogs_))
+        table.rows.push_back({TableCell::Of(c.loadCase.name), TableCell::Of(c.massTonnes),
+                              TableCell::Of(c.factor.v), TableCell::Of(c.factor.n)});
+    return table;
+}
+
+void FlightEnvelopeWindow::FillChart() {
+    chart_->clearPlottables();
+    chart_->clearItems();
+    double vMax = 0;
+    for (std::size_t i = 0; i < envelope_->diagrams.size(); ++i) {
+        const VnDiagram& d = envelope_->diagrams[i];
+        const QColor color = MassColors[i % MassColorCount];
+        const QString mass = QString::fromStdString(envelope_->masses[i].name);
+        QPen solid(color, 2);
+        QPen gust(color, 1, Qt::DashLine);
+        AddCurve(*chart_, d.manoeuvreLimit, solid,
+                 QStringLiteral("%1, %2 т").arg(mass, Plain(envelope_->masses[i].tonnes)));
+        AddCurve(*chart_, d.positiveStall, solid, QString());
+        AddCurve(*chart_, d.negativeStall, solid, QString());
+        for (std::size_t g = 0; g < d.gustLines.size(); ++g)
+            AddCurve(*chart_, d.gustLines[g], gust, g == 0 ? QStringLiteral("порыв, %1").arg(mass) : QString());
+        for (const VnCurve* c : {&d.manoeuvreLimit, &d.positiveStall, &d.negativeStall})
+            for (const VnPoint& p : *c) vMax = std::max(vMax, p.v);
+
+        // The corners: a dot and the letter with V and n beside it.
+        QCPGraph* dots = chart_->addGraph();
+        dots->setLineStyle(QCPGraph::lsNone);
+        dots->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssDisc, color, 7));
+        dots->removeFromLegend();
+        for (const VnCorner& corner : d.corners) {
+            dots->addData(corner.v, corner.n);
+            auto* label = new QCPItemText(chart_);
+            label->position->setCoords(corner.v, corner.n);
+            label->setPositionAlignment(corner.n >= 0 ? (Qt::AlignBottom | Qt::AlignLeft)
+                                                      : (Qt::AlignTop | Qt::AlignLeft));
+            label->setPadding(QMargins(4, 2, 2, 2));
+            label->setFont(ChartFont(10));
+            label->setColor(color);
+            label->setText(QStringLiteral("%1: V=%2, n=%3")
+                               .arg(QString::fromStdString(corner.label), Fixed(corner.v, 1), Fixed(corner.n, 2)));
+        }
+    }
+    chart_->yAxis->rescale();
+    const QCPRange n = chart_->yAxis->range();
+    chart_->yAxis->setRange(n.lower - 0.15 * n.size(), n.upper + 0.15 * n.size());
+    tools_->BuiltOver(QCPRange(0, vMax * 1.15));
+    chart_->replot();
+}
+
+void FlightEnvelopeWindow::FillTable() {
+    const std::vector<FlightCornerRow> rows = FlightCornerTable(*envelope_);
+    cornerTable_->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+        const FlightCornerRow& row = rows[static_cast<std::size_t>(r)];
+        auto* mass = ReadOnlyItem(QString::fromStdString(envelope_->masses[static_cast<std::size_t>(row.mass)].name));
+        mass->setForeground(MassColors[row.mass % MassColorCount]);
+        cornerTable_->setItem(r, 0, mass);
+        cornerTable_->setItem(r, 1, ReadOnlyItem(QString::fromStdString(row.corner.label)));
+        cornerTable_->setItem(r, 2, ReadOnlyItem(QString::fromStdString(row.corner.meaning)));
+        cornerTable_->setItem(r, 3, ReadOnlyItem(Fixed(row.corner.v, 1)));
+        cornerTable_->setItem(r, 4, ReadOnlyItem(Fixed(row.corner.n, 2)));
+    }
+}

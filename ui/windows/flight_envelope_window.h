@@ -1,0 +1,77 @@
+#pragma once
+// The window "Огибающая полёта": the aircraft data the airworthiness rules
+// ask for besides the data file (rules and category, CL_max, CL_min, the
+// lift-curve slope, V_C, V_D, the altitude), the V–n diagram of every mass of
+// the dialogs' wing (stall lines, manoeuvre limits, gust lines, the corners
+// labelled with V and n, one colour per mass), the table of corner points,
+// and "Добавить случаи", which hands the design cases to the load-cases
+// window. The data are kept by the window while the program runs and are
+// saved to and opened from a file of their own (key=value text).
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "cases/flight_cases.h"
+#include "ui/common/centered_dialog.h"
+
+class QComboBox;
+class QCustomPlot;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+class ChartTools;
+struct Table;
+
+class FlightEnvelopeWindow : public CenteredDialog {
+    Q_OBJECT
+public:
+    // `addCases` receives the design cases, not computed yet.
+    FlightEnvelopeWindow(const WingModel& dialogs, std::function<void(std::vector<LoadCase>)> addCases,
+                         QWidget* parent = nullptr);
+    ~FlightEnvelopeWindow() override;
+
+    // The parameters as the fields give them; throws Failure.
+    FlightParameters Parameters() const;
+    void SetParameters(const FlightParameters& p);
+    // The envelope last built, if the data allowed one.
+    const std::optional<FlightEnvelope>& Current() const { return envelope_; }
+    QCustomPlot* chart() const { return chart_; }
+    ChartTools& tools() const { return *tools_; }
+
+    // What the buttons do; failures go to the error box. Build returns
+    // whether the diagram was built.
+    bool Build();
+    void AddCases();
+    void OpenParameters(const QString& path);
+    void SaveParameters(const QString& path);
+
+    // The corner table and the design cases as the exports write them.
+    Table CornerTable() const;
+    Table DesignTable() const;
+
+private:
+    void FillChart();
+    void FillTable();
+    void UpdateUnits();
+
+    const WingModel& dialogs_;
+    std::function<void(std::vector<LoadCase>)> addCases_;
+    std::optional<FlightEnvelope> envelope_;
+
+    QComboBox* regulation_ = nullptr;
+    QComboBox* category_ = nullptr;
+    QLineEdit* clMax_ = nullptr;
+    QLineEdit* clMin_ = nullptr;
+    QLineEdit* liftSlope_ = nullptr;
+    QLineEdit* vc_ = nullptr;
+    QLineEdit* vd_ = nullptr;
+    QLineEdit* altitude_ = nullptr;
+    QLabel* status_ = nullptr;
+    QCustomPlot* chart_ = nullptr;
+    std::unique_ptr<ChartTools> tools_;
+    QTableWidget* cornerTable_ = nullptr;
+    QLabel* designCases_ = nullptr;
+};
