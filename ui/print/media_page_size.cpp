@@ -1,6 +1,8 @@
 #include "ui/print/media_page_size.h"
 
+#include <QPageSize>
 #include <QRegularExpression>
+#include <QSizeF>
 #include <QStringList>
 
 namespace {
