@@ -10,7 +10,7 @@ namespace {
 // QWidget::destroy() is protected: a pointer to it, taken through a class
 // derived from QWidget, may be called on any widget.
 struct DestroyAccess : QWidget {
-    static constexpr auto destroy_member = &DestroyAccess::destroy;
+    static void Destroy(QWidget& widget) { (widget.*(&DestroyAccess::destroy))(true, true); }
 };
 
 class NativeWindowRelease : public QObject {
@@ -31,7 +31,7 @@ private:
     void Release() {
         if (!window_ || window_->isVisible() || !window_->testAttribute(Qt::WA_WState_Created))
             return;
-        (window_.data()->*DestroyAccess::destroy_member)(true, true);
+        DestroyAccess::Destroy(*window_);
     }
 
     QPointer<QWidget> window_;
