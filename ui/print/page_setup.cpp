@@ -1,5 +1,7 @@
 #include "ui/print/page_setup.h"
 
+#include <QRect>
+
 QPageLayout JobPageLayout(const PageSetup& page, QPageLayout::Orientation orientation) {
     const QMarginsF& m = page.unprintable;
     // A landscape page is the upright sheet turned a quarter clockwise: its
