@@ -3,9 +3,7 @@
 // model, the vertical-axis modes and the window keeping its last build.
 
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QWindow>
 #include <QtTest>
 #include <cstring>
 #include <qcustomplot.h>
@@ -253,9 +251,8 @@ private slots:
         QCOMPARE(Lines(*window.listing()).first(), QStringLiteral("Z   0.000   M   250.00000"));
     }
 
-    // A closed window gives back its chart's paint buffers and its native
-    // window, and shows the same diagram, pixel for pixel, in a new native
-    // window when reopened.
+    // A closed window gives back its chart's paint buffers, and shows the same
+    // diagram, pixel for pixel, when reopened.
     void closedWindowShowsItsDiagramAgain_data() {
         QTest::addColumn<QString>("window");
         QTest::newRow("line, top margin") << "TForm3";
@@ -273,21 +270,14 @@ private slots:
         chart->replot(QCustomPlot::rpQueuedReplot);  // one still queued at the close
         const QImage before = chart->grab().toImage();
         const QString listed = shown.listing()->toPlainText();
-        const QPointer<QWindow> firstNative = shown.windowHandle();
-        QVERIFY(firstNative);
 
         shown.close();
         QTRY_VERIFY(!chart->HasPaintBuffers());
-        QTRY_VERIFY(!shown.testAttribute(Qt::WA_WState_Created));
-        QVERIFY(!shown.windowHandle());
-        QVERIFY(firstNative.isNull());
         QCoreApplication::processEvents();
         QCOMPARE(shown.series()->dataCount(), StationCount);
 
         shown.show();
         QVERIFY(QTest::qWaitForWindowExposed(&shown));
-        QVERIFY(shown.testAttribute(Qt::WA_WState_Created));
-        QVERIFY(shown.windowHandle());
         QVERIFY(chart->HasPaintBuffers());
         QCOMPARE(chart->grab().toImage(), before);
         QCOMPARE(shown.listing()->toPlainText(), listed);

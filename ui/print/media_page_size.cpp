@@ -1,6 +1,5 @@
 #include "ui/print/media_page_size.h"
 
-#include <QPageSize>
 #include <QRegularExpression>
 #include <QSizeF>
 #include <QStringList>
