@@ -121,8 +121,6 @@ private slots:
     void longInputDataTakesMorePages();
     void negativeLoadsMakeASoundDocument();
     void pathsComeOutAsTyped();
-    void longPathsKeepTheTitlePage_data();
-    void longPathsKeepTheTitlePage();
     void inputDataKeepWithinTheMargins();
     void layoutThatCannotBeBuiltIsExplained();
     void savedWholeOrNotAtAll();
@@ -360,33 +358,6 @@ void TestReport::pathsComeOutAsTyped() {
     const QString title = Page(pdf, 1).join(u'\n');
     QVERIFY2(!title.contains(QChar(0xFB01)) && !title.contains(QChar(0xFB03)), qPrintable(title));
     QVERIFY2(title.contains(QStringLiteral("Файл данных: ") + path), qPrintable(title));
-}
-
-void TestReport::longPathsKeepTheTitlePage_data() {
-    QTest::addColumn<QString>("path");
-    QTest::newRow("1 830 characters, no blank") << QStringLiteral("/data/") + QString(1816, u'd') + QStringLiteral("/крыло.txt");
-    QTest::newRow("3 600 characters of folders")
-        << QStringLiteral("/home/инженер") + QStringLiteral("/папка с пробелами").repeated(199) + QStringLiteral("/крыло.txt");
-}
-
-// However long the data file's path, it takes a few lines of the title page:
-// its beginning and its end with the file's name, and the root results, the
-// contents and the footer stay on the page.
-void TestReport::longPathsKeepTheTitlePage() {
-    QFETCH(QString, path);
-    const QString pdf = File(QStringLiteral("long-path.pdf"));
-    SaveReport(*model_, ReportSource{path, source_.created}, pdf);
-    QCOMPARE(PdfInfo(pdf).pages, 13);
-    CheckFooters(pdf, 13);
-    const QStringList title = Page(pdf, 1);
-    const QString text = title.join(u'\n');
-    QVERIFY2(title.contains(QStringLiteral("Результаты в корневом сечении (Z = 0):")), qPrintable(text));
-    QVERIFY2(title.contains(QStringLiteral("Эпюры нагрузок стр. 4–13")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("Файл данных: ") + path.left(12)), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("…")) && text.contains(QStringLiteral("/крыло.txt")), qPrintable(text));
-    const int first = title.indexOf(QRegularExpression(QStringLiteral("^Файл данных")));
-    const int results = title.indexOf(QStringLiteral("Результаты в корневом сечении (Z = 0):"));
-    QVERIFY2(first >= 0 && results - first <= 4, qPrintable(text));
 }
 
 // The input data stand in their column on every paper: every word of the

@@ -4,7 +4,6 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
-#include <limits>
 #include <exception>
 
 #include "input/conversions.h"
@@ -46,20 +45,11 @@ qreal DrawLine(const ReportPage& page, qreal left, qreal top, const QString& tex
 }
 
 // A text that may be wider than the body, wrapped at blanks; returns the top
-// of the next line. Past `maxLines` lines the text is elided in the middle:
-// its first lines, then "…" and as much of its end as one line holds.
-qreal DrawWrapped(const ReportPage& page, qreal left, qreal top, const QString& text, const QFont& font,
-                  int maxLines = std::numeric_limits<int>::max()) {
+// of the next line.
+qreal DrawWrapped(const ReportPage& page, qreal left, qreal top, const QString& text, const QFont& font) {
     const qreal width = page.body.right() - left;
-    const QFontMetricsF metrics = Metrics(page, font);
-    QStringList pieces = WrapAtBlanks(text, metrics, width);
-    if (pieces.size() > maxLines) {
-        const QStringList head = pieces.mid(0, maxLines - 1);
-        const QString rest = text.mid(head.join(QString()).size());
-        pieces = head;
-        pieces << metrics.elidedText(rest, Qt::ElideLeft, width);
-    }
-    for (const QString& piece : pieces) top = DrawLine(page, left, top, piece, font);
+    for (const QString& piece : WrapAtBlanks(text, Metrics(page, font), width))
+        top = DrawLine(page, left, top, piece, font);
     return top;
 }
 
@@ -143,10 +133,6 @@ QFont ReportLinesFont() {
     return font;
 }
 
-// The lines a data file's path takes at most on the title page: a longer
-// path would push the root results and the contents over the footer.
-constexpr int MaxDataFileLines = 4;
-
 void DrawTitlePage(const ReportPage& page, const WingModel& model, const ReportSource& source,
                    const ReportContents& contents) {
     const QRectF& body = page.body;
@@ -167,7 +153,7 @@ void DrawTitlePage(const ReportPage& page, const WingModel& model, const ReportS
                    QStringLiteral("Дата и время: ") + source.created.toString(QStringLiteral("dd.MM.yyyy hh:mm")),
                    text);
     if (!source.dataFile.isEmpty())
-        top = DrawWrapped(page, left, top, QStringLiteral("Файл данных: ") + source.dataFile, text, MaxDataFileLines);
+        top = DrawWrapped(page, left, top, QStringLiteral("Файл данных: ") + source.dataFile, text);
 
     top += page.Mm(10);
     top = DrawLine(page, left, top, QStringLiteral("Результаты в корневом сечении (Z = 0):"), heading);
