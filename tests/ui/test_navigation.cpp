@@ -164,9 +164,10 @@ void TestNavigation::defaultPathComputesAndGoesBack() {
         .Then("TForm1", [](QWidget& w) { Click(w, "BitBtn1"); })
         .Then("TForm2", [](QWidget& w) { Click(w, "Button1"); })
         .Then("TForm4", [&](QWidget& w) {
-            // 22 buttons of the menu, the load cases, "Отчёт…", "Печать отчёта"
-            // and "Сводные эпюры".
-            menuHadAllButtons = w.findChildren<QPushButton*>().size() == 26 &&
+            // 22 buttons of the menu, the load cases, "Отчёт…", "Печать отчёта",
+            // "Сводные эпюры" and the normalising of the circulation (hidden
+            // while the lift balances).
+            menuHadAllButtons = w.findChildren<QPushButton*>().size() == 27 &&
                                 w.findChild<QPushButton*>(QStringLiteral("CasesButton")) &&
                                 w.findChild<QPushButton*>(QStringLiteral("SummaryButton"));
             reportAvailable = w.findChild<QPushButton*>("Button23")->isEnabled() &&

@@ -46,8 +46,9 @@ private slots:
         auto* page = menu.findChild<QScrollArea*>(QStringLiteral("MenuPage"));
         QVERIFY(page);
         const auto buttons = menu.findChildren<QPushButton*>();
-        QCOMPARE(buttons.size(), 26);
+        QCOMPARE(buttons.size(), 27);  // with the normalising, hidden while the lift balances
         for (QPushButton* button : buttons) {
+            if (!button->isVisibleTo(&menu)) continue;
             page->ensureWidgetVisible(button, 0, 0);
             const QRect inViewport(button->mapTo(page->viewport(), QPoint(0, 0)), button->size());
             QVERIFY2(page->viewport()->rect().contains(inViewport), qPrintable(button->objectName()));
