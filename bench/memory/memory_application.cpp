@@ -1,16 +1,18 @@
 // The desktop program's windows as a user goes through them: the start
 // window, the computation on the dialogs' defaults, the diagram menu, and
 // each of the twenty diagram windows and the wing layout opened from the
-// menu, built, painted and closed again. Reports its resident memory once
-// the last window is closed, and the resident memory after the first diagram
-// window was closed: the difference, over the other twenty windows, is what
-// a window keeps once it has been shown.
+// menu, built, shown until the window system has exposed it, and closed
+// again. Reports its resident memory once the last window is closed, and the
+// resident memory after the first diagram window was closed: the difference,
+// over the other twenty windows, is what a window keeps once it has been
+// shown.
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
 
 #include "bench/memory/resident_memory.h"
+#include "bench/memory/window_exposed.h"
 #include "compute/stages.h"
 #include "input/default_inputs.h"
 #include "ui/shell/diagram_menu.h"
@@ -19,7 +21,7 @@
 namespace {
 
 // Presses the modal window's "Построить" (the layout builds itself when
-// opened), paints it and closes it.
+// opened), waits until the window is exposed, paints it and closes it.
 void BuildAndCloseModalWindow() {
     QWidget* window = QApplication::activeModalWidget();
     if (!window) std::exit(3);
@@ -28,6 +30,7 @@ void BuildAndCloseModalWindow() {
         if (!build) std::exit(4);
         build->click();
     }
+    if (!WaitUntilExposed(*window)) std::exit(6);
     window->repaint();
     window->close();
 }

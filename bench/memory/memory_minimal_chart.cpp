@@ -1,6 +1,6 @@
 // The smallest Qt program with one QCustomPlot chart: a window showing one
 // curve of 1001 points drawn with a 3-pixel pen, with a title. Reports its
-// resident memory after the chart's first paint.
+// resident memory after the chart's window is exposed and painted.
 
 #include <qcustomplot.h>
 
@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "bench/memory/resident_memory.h"
+#include "bench/memory/window_exposed.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     graph->setData(z, value, true);
     chart.rescaleAxes();
     chart.show();
+    if (!WaitUntilExposed(chart)) return 6;
     chart.replot();
     chart.repaint();
     ReportResidentMemory();

@@ -4,6 +4,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 #include <cstring>
 #include <qcustomplot.h>
@@ -251,8 +252,9 @@ private slots:
         QCOMPARE(Lines(*window.listing()).first(), QStringLiteral("Z   0.000   M   250.00000"));
     }
 
-    // A closed window gives back its chart's paint buffers, and shows the same
-    // diagram, pixel for pixel, when reopened.
+    // A closed window gives back its chart's paint buffers and its native
+    // window, and shows the same diagram, pixel for pixel, in a new native
+    // window when reopened.
     void closedWindowShowsItsDiagramAgain_data() {
         QTest::addColumn<QString>("window");
         QTest::newRow("line, top margin") << "TForm3";
@@ -270,14 +272,19 @@ private slots:
         chart->replot(QCustomPlot::rpQueuedReplot);  // one still queued at the close
         const QImage before = chart->grab().toImage();
         const QString listed = shown.listing()->toPlainText();
+        QVERIFY(shown.windowHandle() && shown.windowHandle()->handle());
 
         shown.close();
         QTRY_VERIFY(!chart->HasPaintBuffers());
+        QTRY_VERIFY(!shown.testAttribute(Qt::WA_WState_Created));
+        QVERIFY(!shown.windowHandle() || !shown.windowHandle()->handle());
         QCoreApplication::processEvents();
         QCOMPARE(shown.series()->dataCount(), StationCount);
 
         shown.show();
         QVERIFY(QTest::qWaitForWindowExposed(&shown));
+        QVERIFY(shown.testAttribute(Qt::WA_WState_Created));
+        QVERIFY(shown.windowHandle() && shown.windowHandle()->handle());
         QVERIFY(chart->HasPaintBuffers());
         QCOMPARE(chart->grab().toImage(), before);
         QCOMPARE(shown.listing()->toPlainText(), listed);

@@ -1,5 +1,6 @@
 #include "ui/print/media_page_size.h"
 
+#include <QPageSize>
 #include <QRegularExpression>
 #include <QSizeF>
 #include <QStringList>

@@ -21,6 +21,7 @@
 #include "cases/envelope_table.h"
 #include "model/failure.h"
 #include "output/station_table.h"
+#include "ui/common/native_window_release.h"
 #include "ui/windows/case_variant_dialog.h"
 #include "ui/windows/flight_envelope_window.h"
 #include "ui/charts/chart.h"
@@ -87,6 +88,7 @@ QTableWidgetItem* ReadOnlyItem(const QString& text) {
 CasesWindow::CasesWindow(const WingModel& dialogs, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), envelope_(std::make_unique<Envelope>()) {
     setObjectName(QStringLiteral("TCases"));
+    ReleaseNativeWindowWhenClosed(this);
     setWindowTitle(QStringLiteral("Расчетные случаи"));
     setSizeGripEnabled(true);
     resize(1280, 800);

@@ -16,6 +16,7 @@
 #include "ui/charts/listing_font.h"
 #include "ui/common/centered_dialog.h"
 #include "ui/common/error_box.h"
+#include "ui/common/native_window_release.h"
 #include "ui/print/chart_printing.h"
 #include "ui/windows/diagram_tooltip.h"
 
@@ -58,6 +59,7 @@ Distribution AsDistribution(const std::vector<double>& points) {
 DiagramWindow::DiagramWindow(const Diagram& diagram, const WingModel& model, QWidget* parent)
     : QDialog(parent), diagram_(diagram), model_(model) {
     setObjectName(QString::fromLatin1(diagram.window));
+    ReleaseNativeWindowWhenClosed(this);
     setWindowTitle(QString::fromUtf8(diagram.caption));
     setToolTip(DiagramToolTip(diagram));
     resize(FirstWindowSize);

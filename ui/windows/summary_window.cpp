@@ -13,6 +13,7 @@
 #include "ui/chart_tools/chart_tools.h"
 #include "ui/charts/chart.h"
 #include "ui/charts/chart_style.h"
+#include "ui/common/native_window_release.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ QString LegendText(const SummaryTerm& term) {
 
 SummaryWindow::SummaryWindow(const WingModel& model, QWidget* parent) : CenteredDialog(parent), model_(model) {
     setObjectName(QStringLiteral("TSummary"));
+    ReleaseNativeWindowWhenClosed(this);
     setWindowTitle(QStringLiteral("Сводные эпюры"));
     resize(FirstSize);
 

@@ -13,6 +13,7 @@
 
 #include "ui/common/centered_dialog.h"
 #include "ui/chart_tools/chart_export_actions.h"
+#include "ui/common/native_window_release.h"
 #include "ui/print/chart_printing.h"
 #include "ui/common/error_box.h"
 #include "ui/charts/layout_key.h"
@@ -36,6 +37,7 @@ constexpr QMargins WindowMargins(3, 0, 3, 9);
 WingLayoutWindow::WingLayoutWindow(const WingModel& model, QWidget* parent)
     : QDialog(parent), model_(model) {
     setObjectName(QStringLiteral("TForm24"));
+    ReleaseNativeWindowWhenClosed(this);
     setWindowTitle(QStringLiteral("Компоновка крыла"));
     resize(FirstWindowSize);
     if (const QScreen* screen = this->screen()) {
