@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -37,10 +38,27 @@ private:
 void TestProgramIcon::iconHasTheRenderingsAndTheEntryName() {
     const QIcon icon = QApplication::windowIcon();
     QVERIFY(!icon.isNull());
-    // Title bars draw 16, task bars and switchers 32 to 48, high-density
-    // switchers 256 pixels: each is a rendering of its own, not a scaled one.
+    // Title bars draw 16, task bars and switchers 32 to 64 pixels: each is a
+    // rendering of its own, not a scaled one. Every size a window's icon has
+    // is decoded when the window is first shown, so none is larger than the
+    // window system draws it (the desktop entry's icon has the large ones).
     const QList<QSize> sizes = icon.availableSizes();
-    for (int edge : {16, 32, 48, 256}) QVERIFY2(sizes.contains(QSize(edge, edge)), qPrintable(QString::number(edge)));
+    for (int edge : {16, 32, 48, 64}) QVERIFY2(sizes.contains(QSize(edge, edge)), qPrintable(QString::number(edge)));
+    for (const QSize& size : sizes)
+        QVERIFY2(size.width() <= 64 && size.height() <= 64, qPrintable(QString::number(size.width())));
+    // Each rendering decodes to its own size, as a PNG: no image format
+    // plugin is loaded to find out what the files are.
+    for (const QSize& size : sizes) QCOMPARE(icon.pixmap(size).size(), size);
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    QByteArrayList plugins;
+    bool gui = false;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        gui = gui || line.contains("libQt6Gui");
+        if (line.contains("/imageformats/")) plugins << line.mid(line.lastIndexOf('/') + 1);
+    }
+    QVERIFY(gui);
+    QVERIFY2(plugins.isEmpty(), plugins.join(' ').constData());
     // The desktop matches the running program to its desktop entry by this name.
     QCOMPARE(QGuiApplication::desktopFileName() + QStringLiteral(".desktop"),
              QString::fromLatin1(WingLoadsDesktopId) + QStringLiteral(".desktop"));

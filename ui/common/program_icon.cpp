@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QMap>
 #include <QPainter>
 #include <QStyle>
@@ -34,7 +35,7 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
         const int edge = Serving(size);
         QPixmap& decoded = decoded_[edge];
-        if (decoded.isNull()) decoded.load(files_.value(edge));
+        if (decoded.isNull()) decoded = Decoded(files_.value(edge));
         QPixmap pixmap = decoded;
         if (pixmap.width() > size.width() || pixmap.height() > size.height())
             pixmap = pixmap.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -55,6 +56,15 @@ public:
     }
 
 private:
+    // The renderings are PNG files: read as such, without asking the image
+    // format plugins (gif, ico, jpeg, svg ...) whether they know the file,
+    // which would load every one of them.
+    static QPixmap Decoded(const QString& file) {
+        QImageReader reader(file, "png");
+        reader.setAutoDetectImageFormat(false);
+        return QPixmap::fromImage(reader.read());
+    }
+
     // The smallest rendering at least as large as asked, else the largest.
     int Serving(const QSize& size) const {
         const int wanted = qMin(size.width(), size.height());
