@@ -17,6 +17,9 @@ bool InDomain(double v, QCP::SignDomain domain) {
 
 CaseCurves::CaseCurves(QCPAxis* keyAxis, QCPAxis* valueAxis) : QCPAbstractPlottable(keyAxis, valueAxis) {
     setSelectable(QCP::stNone);
+    // Thousands of one-pixel lines: drawn without antialiasing, several times
+    // faster, and they read the same.
+    setAntialiased(false);
 }
 
 void CaseCurves::SetCurves(const Distribution& keys, std::vector<Curve> curves) {

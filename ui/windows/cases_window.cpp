@@ -121,6 +121,7 @@ CasesWindow::CasesWindow(const WingModel& dialogs, QWidget* parent)
     caseTable_->horizontalHeader()->setStretchLastSection(true);
     caseTable_->setColumnWidth(0, 190);
     caseTable_->verticalHeader()->setVisible(false);
+    caseTable_->verticalHeader()->setDefaultSectionSize(std::max(caseTable_->fontMetrics().height(), 12) + 8);
     caseTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
     caseTable_->setSelectionMode(QAbstractItemView::SingleSelection);
     caseTable_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
@@ -493,7 +494,15 @@ void CasesWindow::FillCaseTable() {
         caseTable_->setItem(row, 0, name);
         caseTable_->setItem(row, 1, state);
     }
-    caseTable_->resizeRowsToContents();
+    // A marked case takes two lines; the others keep the one-line height
+    // (measuring every row of a long list took seconds).
+    const int oneLine = caseTable_->verticalHeader()->defaultSectionSize();
+    for (int row = 0; row < static_cast<int>(cases_.size()); ++row) {
+        if (!drawn_[static_cast<std::size_t>(row)])
+            caseTable_->resizeRowToContents(row);
+        else if (caseTable_->rowHeight(row) != oneLine)
+            caseTable_->setRowHeight(row, oneLine);
+    }
     filling_ = false;
 }
 
