@@ -67,7 +67,10 @@ QStringList WrapAtMost(const QString& line, const QFontMetricsF& metrics, qreal 
         const qsizetype at = line.indexOf(piece, end);
         end = (at < 0 ? end : at) + piece.size();
     }
-    while (end < line.size() && line.at(end) == u' ') ++end;
+    // The blanks at the break are dropped, unless nothing else is left.
+    qsizetype text = end;
+    while (text < line.size() && line.at(text) == u' ') ++text;
+    if (text < line.size()) end = text;
     // "…" and the end of the rest, whole characters, at least one.
     const QString mark(QChar(0x2026));
     qsizetype from = line.size();
