@@ -32,6 +32,7 @@ for t in "${targets[@]}"; do
   echo "fuzz_$t: running for $seconds s"
   status=0
   # New inputs go to the first directory, never to the committed seeds.
+  QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp" \
   "$build/tests/fuzz/fuzz_$t" "$corpus" "tests/fuzz/corpus/$t" \
       -dict=tests/fuzz/numbers.dict -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
       -max_total_time="$seconds" -print_final_stats=1 \
