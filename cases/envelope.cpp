@@ -49,6 +49,11 @@ void EnvelopeFold::Add(int index, const CaseQuantities& quantities) {
     Fold(index, quantities.stationZ, [&](std::size_t q) -> const Distribution& { return quantities.values[q]; });
 }
 
+void EnvelopeFold::Add(int index, const Distribution& stationZ,
+                       const std::array<Distribution, EnvelopeQuantityCount>& values) {
+    Fold(index, stationZ, [&](std::size_t q) -> const Distribution& { return values[q]; });
+}
+
 template <typename Values>
 void EnvelopeFold::Fold(int index, const Distribution& stationZ, Values values) {
     Envelope& e = envelope_;

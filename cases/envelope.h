@@ -56,6 +56,9 @@ public:
     // `index`: the case's governing index; indices are given in rising order.
     void Add(int index, const WingModel& model);
     void Add(int index, const CaseQuantities& quantities);
+    // The same, the span grid kept apart (the same in every case).
+    void Add(int index, const Distribution& stationZ,
+             const std::array<Distribution, EnvelopeQuantityCount>& values);
     // The envelope of the cases added so far.
     const Envelope& Result() const { return envelope_; }
 

@@ -15,7 +15,7 @@ case "$seconds" in
 esac
 command -v clang++ >/dev/null || { echo "scripts/fuzz.sh needs clang (scripts/install-deps.sh installs it)" >&2; exit 1; }
 
-targets=(number data_file extreme_wing case_list cli_options table)
+targets=(number data_file extreme_wing case_list cli_options table text_wrap media_size)
 build="build-fuzz"
 
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -32,6 +32,7 @@ for t in "${targets[@]}"; do
   echo "fuzz_$t: running for $seconds s"
   status=0
   # New inputs go to the first directory, never to the committed seeds.
+  QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan.supp" \
   "$build/tests/fuzz/fuzz_$t" "$corpus" "tests/fuzz/corpus/$t" \
       -dict=tests/fuzz/numbers.dict -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
       -max_total_time="$seconds" -print_final_stats=1 \

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QAction>
@@ -37,6 +38,7 @@
 #include "model/diagram_table.h"
 #include "model/input_fields.h"
 #include "tests/ui/modal_script.h"
+#include "ui/windows/case_curves.h"
 #include "ui/windows/cases_window.h"
 #include "ui/chart_tools/chart_export.h"
 #include "ui/chart_tools/chart_tools.h"
@@ -78,6 +80,7 @@ private slots:
     void renameRemoveAndTheVariantDialog();
     void legendNamesWhatItCanShow();
     void listSavedAndOpenedAgain();
+    void stoppedListKeepsTheCasesComputed();
     void zoomStaysInsideAndFitsTheValues();
     void exportsEveryFormat();
     void chartToolsAsInEveryChartWindow();
@@ -100,6 +103,27 @@ private:
         for (int i = 0; i < legend->itemCount(); ++i)
             names << static_cast<QCPPlottableLegendItem*>(legend->item(i))->plottable()->name();
         return names;
+    }
+
+    // The cases' curves on the chart: the graphs other than the envelope's
+    // and those drawn together past the legend's.
+    int CaseCurvesDrawn() const {
+        int curves = 0;
+        for (int i = 0; i < window_->chart()->graphCount(); ++i) {
+            const QCPGraph* g = window_->chart()->graph(i);
+            curves += g->dataCount() > 0 && g->objectName() != QStringLiteral("Max") &&
+                      g->objectName() != QStringLiteral("Min");
+        }
+        const auto* more = window_->chart()->findChild<CaseCurves*>(QStringLiteral("MoreCases"));
+        return curves + (more ? static_cast<int>(more->curves().size()) : 0);
+    }
+    // The envelope CSV the core makes of `paths`, the cases named as in the window.
+    QByteArray CoreEnvelopeCsv(const QStringList& paths) const {
+        std::vector<std::string> files;
+        for (const QString& p : paths) files.push_back(QFile::encodeName(p).toStdString());
+        const std::vector<LoadCase> cases = LoadAndComputeCases(files);
+        const auto envelope = std::make_unique<Envelope>(FormEnvelope(cases));
+        return QByteArray::fromStdString(EnvelopeCsv(*envelope, window_->CaseNamesInOrder(), ByteOrderMark::With));
     }
 
     QTemporaryDir dir_;
@@ -249,10 +273,7 @@ void TestCasesWindow::legendNamesWhatItCanShow() {
     QCOMPARE(legend[1], QStringLiteral("Текущие данные (2)"));
     QCOMPARE(legend[9], QStringLiteral("Текущие данные (10)"));
     QCOMPARE(legend.mid(10), (QStringList{QStringLiteral("… и ещё 2"), "максимум", "минимум"}));
-    int curves = 0;
-    for (int i = 0; i < window_->chart()->graphCount(); ++i)
-        curves += window_->chart()->graph(i)->dataCount() > 0;
-    QCOMPARE(curves, 12 + 2);
+    QCOMPARE(CaseCurvesDrawn(), 12);
 }
 
 void TestCasesWindow::renameRemoveAndTheVariantDialog() {
@@ -347,7 +368,9 @@ void TestCasesWindow::listSavedAndOpenedAgain() {
     opened.OpenList(list);
     QCOMPARE(opened.Cases().size(), 3u);
     QCOMPARE(opened.Cases()[2].name, std::string("Текущие данные"));
-    QCOMPARE(opened.Cases()[2].model->TankCount, 0);  // the dialogs' inputs, kept in their file
+    // The dialogs' inputs, kept in their file.
+    QCOMPARE(Cell(opened.findChild<QTableWidget*>(QStringLiteral("CaseTable")), 2, 1),
+             QStringLiteral("n = 3; баков 0; агрегатов 1"));
     QVERIFY(!opened.Cases()[1].failure.empty());
     QCOMPARE(opened.CurrentEnvelope().caseCount, 2);
 
@@ -356,6 +379,52 @@ void TestCasesWindow::listSavedAndOpenedAgain() {
     QCOMPARE(errors_, QStringList{QStringLiteral("File not found.\nСписок случаев «%1»")
                                       .arg(dir_.filePath(QStringLiteral("no-list.txt")))});
     QCOMPARE(opened.Cases().size(), 3u);
+}
+
+// Opening a long list shows its progress and can be stopped: the window keeps
+// the cases computed until then, consistently (list, curves, envelope, status
+// line). Opened whole, a removal forms the envelope of the others anew.
+void TestCasesWindow::stoppedListKeepsTheCasesComputed() {
+    constexpr int Count = 40;
+    QStringList paths;
+    QByteArray lines;
+    for (int i = 0; i < Count; ++i) {
+        paths << (i % 3 == 1 ? outboard_ : wing_);
+        lines += QFile::encodeName(paths.back()) + '\n';
+    }
+    const QString list = dir_.filePath(QStringLiteral("long-list.txt"));
+    QFile file(list);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(lines) == lines.size());
+    file.close();
+
+    bool progressSeen = false;
+    QTimer::singleShot(0, window_.get(), [&] {
+        if (auto* progress = window_->findChild<QProgressDialog*>(QStringLiteral("CaseProgress"))) {
+            progressSeen = true;
+            progress->cancel();
+        }
+    });
+    window_->OpenList(list);
+    QVERIFY(progressSeen);
+    const int kept = static_cast<int>(window_->Cases().size());
+    QVERIFY2(kept >= 1 && kept < Count, qPrintable(QString::number(kept)));
+    QCOMPARE(CaseTable()->rowCount(), kept);
+    QCOMPARE(window_->CurrentEnvelope().caseCount, kept);
+    QCOMPARE(CaseCurvesDrawn(), kept);
+    QCOMPARE(window_->EnvelopeCsvBytes(), CoreEnvelopeCsv(paths.mid(0, kept)));
+    QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("Status"))->text(),
+             QStringLiteral("Список «%1»: прервано, открыто случаев %2 из %3").arg(list).arg(kept).arg(Count));
+
+    window_->OpenList(list);
+    QCOMPARE(window_->Cases().size(), std::size_t(Count));
+    QCOMPARE(CaseCurvesDrawn(), Count);
+    QCOMPARE(Legend().size(), 10 + 3);
+    window_->RemoveCase(1);
+    paths.removeAt(1);
+    QCOMPARE(window_->CurrentEnvelope().caseCount, Count - 1);
+    QCOMPARE(CaseCurvesDrawn(), Count - 1);
+    QCOMPARE(window_->EnvelopeCsvBytes(), CoreEnvelopeCsv(paths));
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
 }
 
 void TestCasesWindow::zoomStaysInsideAndFitsTheValues() {

@@ -101,6 +101,8 @@ private slots:
     void textDeviceStartsAtPrintableCornerAndWrapsWideLines();
     void wrapAtBlanks_data();
     void wrapAtBlanks();
+    void wrapAtMost_data();
+    void wrapAtMost();
     void longReportLineWrapsAtBlank();
     void diagramFillsItsPrintRectangle_data();
     void diagramFillsItsPrintRectangle();
@@ -335,6 +337,30 @@ void TestPrinting::wrapAtBlanks() {
     // decides a case.
     const qreal width = (columns + 0.5) * metrics.horizontalAdvance(u'0');
     QCOMPARE(WrapAtBlanks(line, metrics, width).join(u'|'), pieces);
+}
+
+void TestPrinting::wrapAtMost_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("lines");  // the most lines
+    QTest::addColumn<QString>("pieces");
+    QTest::newRow("within the bound") << "abc def ghi" << 3 << 3 << "abc|def|ghi";
+    QTest::newRow("the end after the mark") << "abc def ghi jkl" << 3 << 2 << "abc|…kl";
+    QTest::newRow("one line: only the end") << "abc def ghi" << 3 << 1 << "…hi";
+    QTest::newRow("no lines taken as one") << "abc def ghi" << 3 << 0 << "…hi";
+    QTest::newRow("a cut word continued") << "/data/dddddddddd/file.txt" << 8 << 2 << "/data/dd|…ile.txt";
+    // At least one whole character after the mark, a pair never split.
+    QTest::newRow("a pair at the end") << "abc𝐀" << 0 << 1 << "…𝐀";
+}
+
+void TestPrinting::wrapAtMost() {
+    QFETCH(QString, line);
+    QFETCH(int, columns);
+    QFETCH(int, lines);
+    QFETCH(QString, pieces);
+    const QFontMetricsF metrics(TextDeviceFont());
+    const qreal width = (columns + 0.5) * metrics.horizontalAdvance(u'0');
+    QCOMPARE(WrapAtMost(line, metrics, width, lines).join(u'|'), pieces);
 }
 
 void TestPrinting::longReportLineWrapsAtBlank() {

@@ -121,6 +121,8 @@ private slots:
     void longInputDataTakesMorePages();
     void negativeLoadsMakeASoundDocument();
     void pathsComeOutAsTyped();
+    void longPathsKeepTheTitlePage_data();
+    void longPathsKeepTheTitlePage();
     void inputDataKeepWithinTheMargins();
     void layoutThatCannotBeBuiltIsExplained();
     void savedWholeOrNotAtAll();
@@ -358,6 +360,68 @@ void TestReport::pathsComeOutAsTyped() {
     const QString title = Page(pdf, 1).join(u'\n');
     QVERIFY2(!title.contains(QChar(0xFB01)) && !title.contains(QChar(0xFB03)), qPrintable(title));
     QVERIFY2(title.contains(QStringLiteral("Файл данных: ") + path), qPrintable(title));
+}
+
+void TestReport::longPathsKeepTheTitlePage_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("1 830 characters, no blank")
+        << QStringLiteral("/data/") + QString(1814, u'd') + QStringLiteral("/крыло.txt");
+    QTest::newRow("3 600 characters of folders")
+        << QStringLiteral("/home/инженер") + QStringLiteral("/папка с пробелами").repeated(199) +
+               QStringLiteral("/крыло.txt");
+    QTest::newRow("a line or two too many")
+        << QStringLiteral("/data/") + QString(250, u'd') + QStringLiteral("/крыло.txt");
+}
+
+// However long the data file's path, it takes at most four lines of the title
+// page: its beginning after the label, then "…" and its end with the file's
+// name; the root results and the contents stay on the page, above the footer.
+void TestReport::longPathsKeepTheTitlePage() {
+    QFETCH(QString, path);
+    const QString pdf = File(QStringLiteral("long-path.pdf"));
+    SaveReport(*model_, ReportSource{path, source_.created}, pdf);
+    QCOMPARE(PdfInfo(pdf).pages, 13);
+    CheckFooters(pdf, 13);
+    const QStringList title = Page(pdf, 1);
+    const QString text = title.join(u'\n');
+    int first = -1;
+    for (int i = 0; i < title.size() && first < 0; ++i)
+        if (title[i].startsWith(QStringLiteral("Файл данных:"))) first = i;
+    const int results = title.indexOf(QStringLiteral("Результаты в корневом сечении (Z = 0):"));
+    QVERIFY2(first >= 0 && results > first && results - first <= 4,
+             qPrintable(QStringLiteral("path from line %1, results on line %2:\n%3").arg(first).arg(results).arg(text)));
+    QVERIFY2(title.contains(QStringLiteral("Эпюры нагрузок стр. 4–13")), qPrintable(text));
+    // The lines of the path, read without the blanks the text extraction
+    // puts or takes away at the breaks.
+    const QString shown = title.mid(first, results - first).join(QString()).remove(u' ');
+    const QString start = QString(QStringLiteral("Файл данных: ") + path.left(40)).remove(u' ');
+    QVERIFY2(shown.startsWith(start), qPrintable(text));
+    QVERIFY2(title[results - 1].startsWith(QChar(0x2026)) && title[results - 1].endsWith(QStringLiteral("/крыло.txt")),
+             qPrintable(text));
+
+    // Every word above the footer's line.
+    const QString boxes = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
+                                                            QStringLiteral("1"), QStringLiteral("-l"),
+                                                            QStringLiteral("1"), pdf, QStringLiteral("-")})
+                              .value_or(QString());
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"[\\d.]+\" yMin=\"([\\d.]+)\" xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<QRegularExpressionMatch> words;
+    for (auto match = word.globalMatch(boxes); match.hasNext();) words << match.next();
+    QVERIFY(words.size() > 20);
+    qreal footerTop = 0;
+    for (const QRegularExpressionMatch& m : words) footerTop = std::max(footerTop, m.captured(1).toDouble());
+    QStringList footer;
+    for (const QRegularExpressionMatch& m : words) {
+        if (m.captured(1).toDouble() >= footerTop - 0.5) {
+            footer << m.captured(3);
+            continue;
+        }
+        QVERIFY2(m.captured(2).toDouble() <= footerTop,
+                 qPrintable(QStringLiteral("«%1» reaches %2 pt, the footer starts at %3 pt")
+                                .arg(m.captured(3)).arg(m.captured(2)).arg(footerTop)));
+    }
+    QCOMPARE(footer.join(u' '), QStringLiteral("стр. 1 из 13"));
 }
 
 // The input data stand in their column on every paper: every word of the

@@ -22,8 +22,9 @@ std::optional<QPageSize> FromPwgName(const QString& name, const QString& media, 
         QStringLiteral("^[a-z]+_[a-z0-9._-]+_(\\d+(?:\\.\\d+)?)x(\\d+(?:\\.\\d+)?)(mm|in)$"));
     const QRegularExpressionMatch match = pwg.match(name);
     if (!match.hasMatch()) return std::nullopt;
-    const QSizeF size(match.captured(1).toDouble(), match.captured(2).toDouble());
+    QSizeF size(match.captured(1).toDouble(), match.captured(2).toDouble());
     if (size.isEmpty()) return std::nullopt;
+    if (size.width() > size.height()) size.transpose();  // upright, whatever order the name gives
     const QPageSize::Unit unit =
         match.captured(3) == QStringLiteral("mm") ? QPageSize::Millimeter : QPageSize::Inch;
     const double toMm = unit == QPageSize::Millimeter ? 1 : 25.4;

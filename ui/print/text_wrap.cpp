@@ -1,5 +1,7 @@
 #include "ui/print/text_wrap.h"
 
+#include <algorithm>
+
 namespace {
 
 // How many characters of `text` fit, at least one; never the first half of a
@@ -51,5 +53,34 @@ QStringList WrapAtBlanks(const QString& line, const QFontMetricsF& metrics, qrea
         if (rest.isEmpty()) return pieces;  // only blanks were left over
     }
     pieces << rest;
+    return pieces;
+}
+
+QStringList WrapAtMost(const QString& line, const QFontMetricsF& metrics, qreal width, int maxLines) {
+    QStringList pieces = WrapAtBlanks(line, metrics, width);
+    maxLines = std::max(maxLines, 1);
+    if (pieces.size() <= maxLines) return pieces;
+    pieces.resize(maxLines - 1);
+    // Where the pieces kept end in the line: each is a part of it, in order.
+    qsizetype end = 0;
+    for (const QString& piece : pieces) {
+        const qsizetype at = line.indexOf(piece, end);
+        end = (at < 0 ? end : at) + piece.size();
+    }
+    // The blanks at the break are dropped, unless nothing else is left.
+    qsizetype text = end;
+    while (text < line.size() && line.at(text) == u' ') ++text;
+    if (text < line.size()) end = text;
+    // "…" and the end of the rest, whole characters, at least one.
+    const QString mark(QChar(0x2026));
+    qsizetype from = line.size();
+    for (;;) {
+        qsizetype next = from - 1;
+        if (next > end && line.at(next).isLowSurrogate() && line.at(next - 1).isHighSurrogate()) --next;
+        if (next < end) break;
+        if (from < line.size() && metrics.horizontalAdvance(mark + line.mid(next)) > width) break;
+        from = next;
+    }
+    pieces << mark + line.mid(from);
     return pieces;
 }

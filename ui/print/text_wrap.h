@@ -11,3 +11,9 @@
 // The pieces of `line`, in order, each at most `width` wide in `metrics`. The
 // blanks at a break are dropped; a line that fits is returned as it is.
 QStringList WrapAtBlanks(const QString& line, const QFontMetricsF& metrics, qreal width);
+
+// The same in at most `maxLines` pieces (at least one): past them the last
+// piece is "…" and as much of the line's end as fits (whole characters, at
+// least one), so that its beginning and its end (a file's name) stay readable
+// and the line takes a known room.
+QStringList WrapAtMost(const QString& line, const QFontMetricsF& metrics, qreal width, int maxLines);

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <exception>
+#include <limits>
 
 #include "input/conversions.h"
 #include "output/listing_line.h"
@@ -44,11 +45,13 @@ qreal DrawLine(const ReportPage& page, qreal left, qreal top, const QString& tex
     return top + metrics.lineSpacing();
 }
 
-// A text that may be wider than the body, wrapped at blanks; returns the top
-// of the next line.
-qreal DrawWrapped(const ReportPage& page, qreal left, qreal top, const QString& text, const QFont& font) {
+// A text that may be wider than the body, wrapped at blanks in at most
+// `maxLines` lines (past them elided in the middle); returns the top of the
+// next line.
+qreal DrawWrapped(const ReportPage& page, qreal left, qreal top, const QString& text, const QFont& font,
+                  int maxLines = std::numeric_limits<int>::max()) {
     const qreal width = page.body.right() - left;
-    for (const QString& piece : WrapAtBlanks(text, Metrics(page, font), width))
+    for (const QString& piece : WrapAtMost(text, Metrics(page, font), width, maxLines))
         top = DrawLine(page, left, top, piece, font);
     return top;
 }
@@ -133,6 +136,10 @@ QFont ReportLinesFont() {
     return font;
 }
 
+// The lines a data file's path takes at most on the title page: a longer
+// path would push the root results and the contents over the footer.
+constexpr int MaxDataFileLines = 4;
+
 void DrawTitlePage(const ReportPage& page, const WingModel& model, const ReportSource& source,
                    const ReportContents& contents) {
     const QRectF& body = page.body;
@@ -153,7 +160,8 @@ void DrawTitlePage(const ReportPage& page, const WingModel& model, const ReportS
                    QStringLiteral("Дата и время: ") + source.created.toString(QStringLiteral("dd.MM.yyyy hh:mm")),
                    text);
     if (!source.dataFile.isEmpty())
-        top = DrawWrapped(page, left, top, QStringLiteral("Файл данных: ") + source.dataFile, text);
+        top = DrawWrapped(page, left, top, QStringLiteral("Файл данных: ") + source.dataFile, text,
+                          MaxDataFileLines);
 
     top += page.Mm(10);
     top = DrawLine(page, left, top, QStringLiteral("Результаты в корневом сечении (Z = 0):"), heading);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -22,6 +23,8 @@
 #include "model/failure.h"
 #include "output/station_table.h"
 #include "ui/common/native_window_release.h"
+#include "ui/windows/case_curves.h"
+#include "ui/windows/case_progress.h"
 #include "ui/windows/case_variant_dialog.h"
 #include "ui/windows/flight_envelope_window.h"
 #include "ui/charts/chart.h"
@@ -71,10 +74,26 @@ QString MarkOf(const LoadCase& c) {
     return ErrorBoxText(text.left(end)) + text.mid(end);
 }
 
+// A case's colour in the list; one icon per colour, shared by its cases.
 QIcon Swatch(const QColor& color) {
-    QPixmap pixmap(12, 12);
-    pixmap.fill(color);
-    return QIcon(pixmap);
+    static QHash<QRgb, QIcon> icons;
+    QIcon& icon = icons[color.rgba()];
+    if (icon.isNull()) {
+        QPixmap pixmap(12, 12);
+        pixmap.fill(color);
+        icon = QIcon(pixmap);
+    }
+    return icon;
+}
+
+std::unique_ptr<DrawnCase> DrawnOf(const WingModel& m) {
+    auto drawn = std::make_unique<DrawnCase>();
+    const auto& diagrams = EnvelopeDiagrams();
+    for (std::size_t q = 0; q < diagrams.size(); ++q) drawn->values[q] = diagrams[q]->values(m);
+    drawn->loadFactor = m.LoadFactor;
+    drawn->tankCount = m.TankCount;
+    drawn->componentCount = m.ComponentCount;
+    return drawn;
 }
 
 QTableWidgetItem* ReadOnlyItem(const QString& text) {
@@ -86,7 +105,10 @@ QTableWidgetItem* ReadOnlyItem(const QString& text) {
 }  // namespace
 
 CasesWindow::CasesWindow(const WingModel& dialogs, QWidget* parent)
-    : QDialog(parent), dialogs_(dialogs), envelope_(std::make_unique<Envelope>()) {
+    : QDialog(parent),
+      dialogs_(dialogs),
+      envelope_(std::make_unique<Envelope>()),
+      fold_(std::make_unique<EnvelopeFold>()) {
     setObjectName(QStringLiteral("TCases"));
     ReleaseNativeWindowWhenClosed(this);
     setWindowTitle(QStringLiteral("Расчетные случаи"));
@@ -101,6 +123,7 @@ CasesWindow::CasesWindow(const WingModel& dialogs, QWidget* parent)
     caseTable_->horizontalHeader()->setStretchLastSection(true);
     caseTable_->setColumnWidth(0, 190);
     caseTable_->verticalHeader()->setVisible(false);
+    caseTable_->verticalHeader()->setDefaultSectionSize(std::max(caseTable_->fontMetrics().height(), 12) + 8);
     caseTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
     caseTable_->setSelectionMode(QAbstractItemView::SingleSelection);
     caseTable_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
@@ -207,6 +230,9 @@ CasesWindow::CasesWindow(const WingModel& dialogs, QWidget* parent)
     // FillChart puts in the legend what it can show (a linear search per
     // entry made a legend of every case take n² to fill).
     chart_->setAutoAddPlottableToLegend(false);
+    // The cases past the legend's first ones, all in one plottable.
+    moreCurves_ = new CaseCurves(chart_->xAxis, chart_->yAxis);
+    moreCurves_->setObjectName(QStringLiteral("MoreCases"));
     // Zoom, the read-out, the context menu, export and clipboard, as in every
     // chart window. Home belongs to the chart: the case list keeps its own.
     ChartExportSource source;
@@ -280,20 +306,61 @@ int CasesWindow::SelectedRow() const {
     return selected.isEmpty() ? -1 : selected.front()->row();
 }
 
-int CasesWindow::Append(std::vector<LoadCase> added) {
-    int cut = 0;
-    for (LoadCase& c : added) {
+CasesWindow::Appended CasesWindow::AppendCases(std::size_t count,
+                                              const std::function<LoadCase(std::size_t)>& make) {
+    Appended appended;
+    CaseProgress progress(count, this);
+    for (std::size_t i = 0; i < count; ++i) {
+        LoadCase c = make(i);
         if (!c.computed) ComputeLoadCase(c);
         CaseNames::Named named = names_.Add(std::move(c.name));
         c.name = std::move(named.name);
-        cut += named.cut;
-        cases_.push_back(std::move(c));
-        colors_.push_back(CaseColors[colorsGiven_++ % CaseColorCount]);
+        appended.cut += named.cut;
+        Keep(std::move(c));
+        ++appended.added;
+        if (i + 1 < count && progress.Cancelled(i + 1)) {
+            appended.cancelled = true;
+            break;
+        }
     }
+    *envelope_ = fold_->Result();
     Refresh();
-    if (!added.empty()) caseTable_->selectRow(static_cast<int>(cases_.size()) - 1);
-    ShowNamesCut(cut);
-    return cut;
+    if (appended.added > 0) caseTable_->selectRow(static_cast<int>(cases_.size()) - 1);
+    return appended;
+}
+
+int CasesWindow::Append(std::vector<LoadCase> added) {
+    const Appended appended =
+        AppendCases(added.size(), [&added](std::size_t i) { return std::move(added[i]); });
+    QString before;
+    if (appended.cancelled) {
+        before = tr("Прервано: добавлено случаев %1 из %2.").arg(appended.added).arg(added.size());
+        status_->setText(before);
+        before += QLatin1Char(' ');
+    }
+    ShowNamesCut(appended.cut, before);
+    return appended.cut;
+}
+
+void CasesWindow::Keep(LoadCase c) {
+    std::unique_ptr<DrawnCase> drawn;
+    if (CaseEntersEnvelope(c)) {
+        drawn = DrawnOf(*c.model);
+        fold_->Add(static_cast<int>(cases_.size()), c.model->StationZ, drawn->values);
+    }
+    // A case with a data file is read from it again when its inputs are needed.
+    if (!c.path.empty()) c.model.reset();
+    cases_.push_back(std::move(c));
+    drawn_.push_back(std::move(drawn));
+    colors_.push_back(CaseColors[colorsGiven_++ % CaseColorCount]);
+}
+
+void CasesWindow::FoldAgain() {
+    const Distribution stationZ = envelope_->stationZ;
+    fold_ = std::make_unique<EnvelopeFold>();
+    for (std::size_t i = 0; i < drawn_.size(); ++i)
+        if (drawn_[i]) fold_->Add(static_cast<int>(i), stationZ, drawn_[i]->values);
+    *envelope_ = fold_->Result();
 }
 
 void CasesWindow::ShowNamesCut(int count, const QString& before) {
@@ -315,8 +382,12 @@ void CasesWindow::AddCurrentInputs() {
 void CasesWindow::AddVariant(int row, std::optional<double> loadFactor, bool noFuel) {
     if (row < 0 || row >= static_cast<int>(cases_.size())) return;
     RunAction([&] {
+        const LoadCase& base = cases_[static_cast<std::size_t>(row)];
         std::vector<LoadCase> added;
-        added.push_back(DeriveVariant(cases_[static_cast<std::size_t>(row)], loadFactor, noFuel));
+        if (base.model || base.path.empty())
+            added.push_back(DeriveVariant(base, loadFactor, noFuel));
+        else  // the inputs from the case's data file
+            added.push_back(DeriveVariant(LoadCaseFromFile(base.path, base.name), loadFactor, noFuel));
         Append(std::move(added));
     });
 }
@@ -325,7 +396,9 @@ void CasesWindow::RemoveCase(int row) {
     if (row < 0 || row >= static_cast<int>(cases_.size())) return;
     names_.Remove(cases_[static_cast<std::size_t>(row)].name);
     cases_.erase(cases_.begin() + row);
+    drawn_.erase(drawn_.begin() + row);
     colors_.erase(colors_.begin() + row);
+    FoldAgain();
     Refresh();
     if (!cases_.empty()) caseTable_->selectRow(std::min(row, static_cast<int>(cases_.size()) - 1));
 }
@@ -351,14 +424,21 @@ void CasesWindow::RenameCase(int row, const QString& name) {
 
 void CasesWindow::OpenList(const QString& path) {
     RunAction([&] {
-        std::vector<LoadCase> opened = OpenCaseList(LocalPath(path));
+        std::vector<CaseListEntry> entries = ReadCaseList(LocalPath(path));
         cases_.clear();
+        drawn_.clear();
         names_ = CaseNames();
         colors_.clear();
         colorsGiven_ = 0;
-        const int cut = Append(std::move(opened));
-        status_->setText(QStringLiteral("Список «%1»").arg(path));
-        ShowNamesCut(cut, QStringLiteral("Список «%1». ").arg(path));
+        fold_ = std::make_unique<EnvelopeFold>();
+        const Appended opened = AppendCases(entries.size(), [&entries](std::size_t i) {
+            return LoadCaseFromFile(entries[i].path, std::move(entries[i].name));
+        });
+        QString text = QStringLiteral("Список «%1»").arg(path);
+        if (opened.cancelled)
+            text += tr(": прервано, открыто случаев %1 из %2").arg(opened.added).arg(entries.size());
+        status_->setText(text);
+        ShowNamesCut(opened.cut, text + QStringLiteral(". "));
     });
 }
 
@@ -385,7 +465,6 @@ QByteArray CasesWindow::EnvelopeCsvBytes() const {
 }
 
 void CasesWindow::Refresh() {
-    *envelope_ = FormEnvelope(cases_);
     FillCaseTable();
     FillChart();
     FillStationTable();
@@ -403,11 +482,11 @@ void CasesWindow::FillCaseTable() {
         QTableWidgetItem* state = nullptr;
         if (CaseEntersEnvelope(c)) {
             name->setIcon(Swatch(colors_[static_cast<std::size_t>(row)]));
-            const WingModel& m = *c.model;
+            const DrawnCase& m = *drawn_[static_cast<std::size_t>(row)];
             state = ReadOnlyItem(QStringLiteral("n = %1; баков %2; агрегатов %3")
-                                     .arg(Plain(m.LoadFactor).replace(QLatin1Char('-'), QChar(0x2212)))
-                                     .arg(m.TankCount)
-                                     .arg(m.ComponentCount));
+                                     .arg(Plain(m.loadFactor).replace(QLatin1Char('-'), QChar(0x2212)))
+                                     .arg(m.tankCount)
+                                     .arg(m.componentCount));
         } else {
             name->setIcon(style()->standardIcon(QStyle::SP_MessageBoxCritical));
             state = ReadOnlyItem(MarkOf(c));
@@ -417,7 +496,15 @@ void CasesWindow::FillCaseTable() {
         caseTable_->setItem(row, 0, name);
         caseTable_->setItem(row, 1, state);
     }
-    caseTable_->resizeRowsToContents();
+    // A marked case takes two lines; the others keep the one-line height
+    // (measuring every row of a long list took seconds).
+    const int oneLine = caseTable_->verticalHeader()->defaultSectionSize();
+    for (int row = 0; row < static_cast<int>(cases_.size()); ++row) {
+        if (!drawn_[static_cast<std::size_t>(row)])
+            caseTable_->resizeRowToContents(row);
+        else if (caseTable_->rowHeight(row) != oneLine)
+            caseTable_->setRowHeight(row, oneLine);
+    }
     filling_ = false;
 }
 
@@ -456,22 +543,28 @@ void CasesWindow::FillChart() {
         min->setObjectName(QStringLiteral("Min"));
     }
     // The legend names the first cases, each at most a column wide, and says
-    // how many more there are; the envelope is always listed.
+    // how many more there are; the envelope is always listed. The cases it
+    // names are graphs of their own, the others are drawn together after them.
     const QFontMetrics legendMetrics(chart_->legend->font());
     int entering = 0;
+    std::vector<CaseCurves::Curve> more;
+    moreCurves_->removeFromLegend();
     for (std::size_t i = 0; i < cases_.size(); ++i) {
-        if (!CaseEntersEnvelope(cases_[i])) continue;
+        if (!drawn_[i]) continue;
+        const Distribution& values = drawn_[i]->values[static_cast<std::size_t>(q)];
+        if (entering++ >= LegendCaseLimit) {
+            more.push_back({&values, colors_[i]});
+            continue;
+        }
         const QString name = CaseName(static_cast<int>(i));
-        QCPGraph* graph = addCurve(d.values(*cases_[i].model), QPen(colors_[i], 1.0),
-                                   legendMetrics.elidedText(name, Qt::ElideMiddle, LegendNameWidth));
-        if (entering++ < LegendCaseLimit) graph->addToLegend();
+        addCurve(values, QPen(colors_[i], 1.0), legendMetrics.elidedText(name, Qt::ElideMiddle, LegendNameWidth))
+            ->addToLegend();
     }
+    moreCurves_->SetCurves(envelope_->stationZ, std::move(more));
+    moreCurves_->setLayer(moreCurves_->layer());  // drawn last, over the envelope as the others
     if (entering > LegendCaseLimit) {
-        QCPGraph* more = chart_->addGraph();
-        more->setObjectName(QStringLiteral("MoreCases"));
-        more->setPen(Qt::NoPen);
-        more->setName(QStringLiteral("… и ещё %1").arg(entering - LegendCaseLimit));
-        more->addToLegend();
+        moreCurves_->setName(QStringLiteral("… и ещё %1").arg(entering - LegendCaseLimit));
+        moreCurves_->addToLegend();
     }
     if (max) {
         max->addToLegend();
@@ -541,7 +634,15 @@ void CasesWindow::VariantClick() {
     const int row = SelectedRow();
     if (row < 0) return;
     const LoadCase& base = cases_[static_cast<std::size_t>(row)];
-    CaseVariantDialog dialog(QString::fromStdString(base.name), base.model ? base.model->LoadFactor : 0, this);
+    // The case's own n: kept when it entered, otherwise in its inputs.
+    double loadFactor = 0;
+    if (const DrawnCase* drawn = drawn_[static_cast<std::size_t>(row)].get())
+        loadFactor = drawn->loadFactor;
+    else if (base.model)
+        loadFactor = base.model->LoadFactor;
+    else if (const LoadCase read = LoadCaseFromFile(base.path); read.model)
+        loadFactor = read.model->LoadFactor;
+    CaseVariantDialog dialog(QString::fromStdString(base.name), loadFactor, this);
     if (dialog.exec() != QDialog::Accepted) return;
     RunAction([&] { AddVariant(row, dialog.LoadFactor(), dialog.NoFuel()); });
 }

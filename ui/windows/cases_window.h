@@ -6,9 +6,17 @@
 // every case's curve, the maximum and minimum as thick lines, and the eleven
 // listing stations with the governing cases. The dialogs' model is only read,
 // to copy its inputs as a case ("Текущие данные").
+//
+// Of a computed case the window keeps only what it draws and lists (the five
+// quantities and three inputs, DrawnCase), folding the case into the envelope
+// as soon as it is computed; a case read from a data file gives its model
+// back then and is read again for a variant. Many cases are computed with a
+// progress dialog that can stop the work: the cases computed until then are
+// kept.
 
 #include <QColor>
 #include <QDialog>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -22,9 +30,18 @@ class QCustomPlot;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class CaseCurves;
 class ChartTools;
 class FlightEnvelopeWindow;
 struct Diagram;
+
+// What the window keeps of a case that enters the envelope.
+struct DrawnCase {
+    std::array<Distribution, EnvelopeQuantityCount> values{};  // Q, M, MB1, PK2, PA2
+    double loadFactor = 0;
+    int tankCount = 0;
+    int componentCount = 0;
+};
 
 class CasesWindow : public QDialog {
     Q_OBJECT
@@ -32,6 +49,7 @@ public:
     explicit CasesWindow(const WingModel& dialogs, QWidget* parent = nullptr);
     ~CasesWindow() override;
 
+    // The cases; one read from a data file keeps no model once computed.
     const std::vector<LoadCase>& Cases() const { return cases_; }
     const Envelope& CurrentEnvelope() const { return *envelope_; }
     // The envelope quantity shown: 0 to 4 for Q, M, MB1, PK2, PA2.
@@ -73,8 +91,21 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Appends the cases, named by names_; how many names were cut.
+    struct Appended {
+        int cut = 0;            // names cut to their bound
+        std::size_t added = 0;  // cases appended
+        bool cancelled = false;  // stopped by the user before the last case
+    };
+    // Computes `count` cases made one at a time by `make` and appends each,
+    // named by names_ and folded into the envelope, with the progress shown.
+    Appended AppendCases(std::size_t count, const std::function<LoadCase(std::size_t)>& make);
+    // The same for cases at hand, saying in the status line when the work
+    // was stopped or names were cut; how many names were cut.
     int Append(std::vector<LoadCase> added);
+    // Keeps a computed case and folds it into the envelope.
+    void Keep(LoadCase c);
+    // The envelope formed anew from the cases kept (after a removal).
+    void FoldAgain();
     void ShowNamesCut(int count, const QString& before = QString());
     void Refresh();
     void FillCaseTable();
@@ -89,10 +120,12 @@ private:
 
     const WingModel& dialogs_;
     std::vector<LoadCase> cases_;
+    std::vector<std::unique_ptr<DrawnCase>> drawn_;  // null: the case does not enter
     CaseNames names_;  // the names cases_ hold, bounded and unique
     std::vector<QColor> colors_;  // each case keeps the colour it got when added
     int colorsGiven_ = 0;
     std::unique_ptr<Envelope> envelope_;
+    std::unique_ptr<EnvelopeFold> fold_;  // the cases folded into envelope_
     bool filling_ = false;  // the case table is being filled, not edited
 
     QTableWidget* caseTable_ = nullptr;
@@ -102,6 +135,7 @@ private:
     QLabel* status_ = nullptr;
     QComboBox* quantity_ = nullptr;
     QCustomPlot* chart_ = nullptr;
+    CaseCurves* moreCurves_ = nullptr;  // the cases the legend does not name
     std::unique_ptr<ChartTools> tools_;
     QLabel* readOut_ = nullptr;
     QTableWidget* stationTable_ = nullptr;
