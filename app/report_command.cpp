@@ -49,6 +49,7 @@ int RunReportCommand(int& argc, char** argv, const ReportRequest& request) {
     // out the same wherever it runs.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    ApplyDisplayChoice(application, RunDisplayChoice(request.display));
 
     try {
         auto model = std::make_unique<WingModel>();

@@ -40,7 +40,7 @@ DiagramChart::DiagramChart(const Diagram& diagram, QWidget* parent)
 
     // Rows: title line 1, title line 2 (the vertical axis caption), the
     // plotting area, the footer "Z" (the horizontal axis caption).
-    InsertTextRow(*this, 0, QString::fromUtf8(diagram.title1), ChartFont(look.titlePixels), Qt::black,
+    InsertTextRow(*this, 0, QString::fromUtf8(TableText(diagram.title1)), ChartFont(look.titlePixels), Qt::black,
                   Qt::AlignLeft, "Title1");
     InsertTextRow(*this, 1, QString::fromUtf8(diagram.title2), ChartFont(look.titlePixels), Qt::black,
                   Qt::AlignLeft, "Title2");

@@ -17,7 +17,7 @@ QString Advice(const InputField& field, FailureKind kind) {
 
 QString RefusalDetail(const InputField& field, const QString& typed, FailureKind kind) {
     return QStringLiteral("Поле «%1»: «%2» — %3")
-        .arg(QString::fromUtf8(field.meaning), typed, Advice(field, kind));
+        .arg(QString::fromUtf8(TableText(field.meaning)), typed, Advice(field, kind));
 }
 
 }  // namespace

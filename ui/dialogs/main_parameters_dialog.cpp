@@ -38,7 +38,7 @@ MainParametersDialog::MainParametersDialog(WingModel& model,
     grid->setVerticalSpacing(6);
     int i = 0;
     for (const InputField& field : DialogFields(InputDialog::MainParameters)) {
-        auto* label = new QLabel(QString::fromUtf8(field.caption), this);
+        auto* label = new QLabel(QString::fromUtf8(TableText(field.caption)), this);
         QLineEdit* edit = edits_.Add(field, EditWidth, this);
         label->setBuddy(edit);
         const int row = i == 0 ? 0 : i - 1;

@@ -146,7 +146,7 @@ SpanLoading SpanLoadingDialog::ReadLoading(bool focus) {
                 f.edit->selectAll();
             }
             throw failure.WithDetail(QStringLiteral("Поле «%1»: «%2» — введите число, например 2 или 0.5")
-                                         .arg(QString::fromUtf8(f.meaning), typed)
+                                         .arg(QString::fromUtf8(TableText(f.meaning)), typed)
                                          .toStdString());
         }
         if (focus && shown != typed.toStdString()) f.edit->setText(QString::fromStdString(shown));

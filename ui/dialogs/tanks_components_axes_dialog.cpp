@@ -63,7 +63,7 @@ TanksComponentsAxesDialog::TanksComponentsAxesDialog(WingModel& model,
     for (const InputField& field : DialogFields(InputDialog::TanksComponentsAxes)) {
         if (field.caption != rowCaption) {
             rowCaption = field.caption;
-            label = new QLabel(QString::fromUtf8(field.caption), this);
+            label = new QLabel(QString::fromUtf8(TableText(field.caption)), this);
             label->setWordWrap(true);
             label->setFixedWidth(LabelWidth);
             grid->addWidget(label, ++row, 0);

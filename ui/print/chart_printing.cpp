@@ -24,7 +24,7 @@ void PrintDiagramChart(QCustomPlot& chart, const Diagram& diagram) {
     const QMargins margins(10, diagram.printTop, 5, diagram.printBottom);
     SetPrintMargins(chart, margins);
     const DefaultPrinter printer = DefaultPrinter::Open();
-    printer.Print(ChartPageJob(chart, QString::fromUtf8(diagram.caption), QPageLayout::Portrait, margins));
+    printer.Print(ChartPageJob(chart, QString::fromUtf8(TableText(diagram.caption)), QPageLayout::Portrait, margins));
 }
 
 void PrintWingLayoutChart(QCustomPlot& chart) {

@@ -160,10 +160,10 @@ void DrawTitlePage(const ReportPage& page, const WingModel& model, const ReportS
     QList<QStringList> results;
     for (const RootResult& result : RootResults) {
         const Diagram& diagram = *FindDiagram(result.window);
-        results << QStringList{QString::fromUtf8(diagram.caption), QString::fromUtf8(diagram.symbol),
+        results << QStringList{QString::fromUtf8(TableText(diagram.caption)), QString::fromUtf8(diagram.symbol),
                                QStringLiteral("="),
                                QString::fromStdString(FormatDecimal(diagram.values(model)[0], 5, 0)),
-                               QString::fromUtf8(result.unit)};
+                               QString::fromUtf8(TableText(result.unit))};
     }
     top = DrawTable(page, left + page.Mm(5), top + page.Mm(2), results, text, {3});
 

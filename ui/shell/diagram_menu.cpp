@@ -81,7 +81,7 @@ DiagramMenu::DiagramMenu(const WingModel& model, QWidget* parent, std::function<
     // One button per row of the diagram table, at its column and row.
     for (int row = 0; row < DiagramCount; ++row) {
         const Diagram& diagram = Diagrams[static_cast<std::size_t>(row)];
-        MenuButton* button = CellButton(QString::fromUtf8(diagram.menuCaption), diagram.menuButton, page);
+        MenuButton* button = CellButton(QString::fromUtf8(TableText(diagram.menuCaption)), diagram.menuButton, page);
         grid->addWidget(button, diagram.menuRow - 1, diagram.menuColumn - 1);
         connect(button, &QPushButton::clicked, this, [this, row] { ShowDiagram(row); });
     }

@@ -429,7 +429,7 @@ void CasesWindow::FillChart() {
     tools_->readout().SetCurves({});
     chart_->clearGraphs();
     if (auto* title = chart_->findChild<QCPTextElement*>(QStringLiteral("Title")))
-        title->setText(QStringLiteral("Огибающая: %1").arg(QString::fromUtf8(d.caption)));
+        title->setText(QStringLiteral("Огибающая: %1").arg(QString::fromUtf8(TableText(d.caption))));
     chart_->yAxis->setLabel(QString::fromUtf8(d.title2));
 
     const QVector<double> z(envelope_->stationZ.begin(), envelope_->stationZ.end());

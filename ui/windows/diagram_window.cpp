@@ -58,7 +58,7 @@ Distribution AsDistribution(const std::vector<double>& points) {
 DiagramWindow::DiagramWindow(const Diagram& diagram, const WingModel& model, QWidget* parent)
     : QDialog(parent), diagram_(diagram), model_(model) {
     setObjectName(QString::fromLatin1(diagram.window));
-    setWindowTitle(QString::fromUtf8(diagram.caption));
+    setWindowTitle(QString::fromUtf8(TableText(diagram.caption)));
     setToolTip(DiagramToolTip(diagram));
     resize(FirstWindowSize);
     move(FirstWindowPlace);
@@ -82,7 +82,7 @@ DiagramWindow::DiagramWindow(const Diagram& diagram, const WingModel& model, QWi
     // "Построить" is the default button and has the focus at every showing:
     // Enter builds. "Печать" answers Ctrl+P, "Сохранить…" (with the chart's
     // menu) Ctrl+S; Escape closes the window.
-    build_ = AddButton(QString::fromUtf8(look.buildCaption), "Button1", this);
+    build_ = AddButton(QString::fromUtf8(TableText(look.buildCaption)), "Button1", this);
     build_->setDefault(true);
     connect(build_, &QPushButton::clicked, this, &DiagramWindow::BuildDiagram);
 
@@ -125,7 +125,7 @@ void DiagramWindow::SetUpTools() {
     const QString symbol = QString::fromUtf8(diagram_.symbol);
     const QString unit = QString::fromStdString(DiagramUnit(diagram_));
     ChartExportSource source;
-    source.title = [this] { return QString::fromUtf8(diagram_.title1).trimmed(); };
+    source.title = [this] { return QString::fromUtf8(TableText(diagram_.title1)).trimmed(); };
     source.fileName = [symbol] { return QStringLiteral("Эпюра ") + symbol; };
     source.hasNumbers = [this] { return series()->dataCount() > 0; };
     source.csv = [this] { return QByteArray::fromStdString(CsvText(StationRows(), ByteOrderMark::With)); };

@@ -34,7 +34,7 @@ constexpr QSize FirstSize(900, 520);
 constexpr QSize SmallestChart(400, 240);
 
 QString LegendText(const SummaryTerm& term) {
-    return QString::fromStdString(TermSymbol(term)) + QStringLiteral(": ") + QString::fromUtf8(term.what);
+    return QString::fromStdString(TermSymbol(term)) + QStringLiteral(": ") + QString::fromUtf8(TableText(term.what));
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ SummaryWindow::SummaryWindow(const WingModel& model, QWidget* parent) : Centered
     auto* choices = new QButtonGroup(this);
     auto* row = new QHBoxLayout;
     for (int i = 0; i < SummaryChartCount; ++i) {
-        auto* choice = new QRadioButton(QString::fromUtf8(SummaryCharts[static_cast<std::size_t>(i)].switchCaption), this);
+        auto* choice = new QRadioButton(QString::fromUtf8(TableText(SummaryCharts[static_cast<std::size_t>(i)].switchCaption)), this);
         choice->setObjectName(i == 0 ? QStringLiteral("ShearChoice") : QStringLiteral("MomentChoice"));
         choices->addButton(choice, i);
         choices_[static_cast<std::size_t>(i)] = choice;
@@ -137,7 +137,7 @@ void SummaryWindow::Show(int which) {
     shown_ = which;
     choices_[static_cast<std::size_t>(which)]->setChecked(true);
     const SummaryChart& chart = ShownChart();
-    title_->setText(QString::fromUtf8(chart.title));
+    title_->setText(QString::fromUtf8(TableText(chart.title)));
     axisCaption_->setText(QString::fromUtf8(chart.axisCaption));
 
     const QVector<double> keys(model_.StationZ.begin(), model_.StationZ.end());

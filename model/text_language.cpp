@@ -1,0 +1,43 @@
+#include "model/text_language.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "model/english_catalogue.h"
+
+namespace {
+
+TextLanguage Language = TextLanguage::Russian;
+
+bool Before(const CatalogueEntry& entry, const char* context, const char* text) {
+    const int byContext = std::strcmp(entry.context, context);
+    return byContext < 0 || (byContext == 0 && std::strcmp(entry.source, text) < 0);
+}
+
+}  // namespace
+
+std::optional<TextLanguage> TextLanguageNamed(std::string_view name) {
+    if (name == "ru") return TextLanguage::Russian;
+    if (name == "en") return TextLanguage::English;
+    return std::nullopt;
+}
+
+const char* TextLanguageName(TextLanguage language) {
+    return language == TextLanguage::English ? "en" : "ru";
+}
+
+void SetTextLanguage(TextLanguage language) { Language = language; }
+
+TextLanguage CurrentTextLanguage() { return Language; }
+
+const char* Translate(const char* context, const char* text) {
+    if (Language == TextLanguage::Russian || text == nullptr || *text == '\0') return text;
+    const auto* end = EnglishCatalogue.data() + EnglishCatalogue.size();
+    const auto* found = std::lower_bound(EnglishCatalogue.data(), end, text,
+                                         [context](const CatalogueEntry& entry, const char* t) {
+                                             return Before(entry, context, t);
+                                         });
+    if (found != end && std::strcmp(found->context, context) == 0 && std::strcmp(found->source, text) == 0)
+        return found->translation;
+    return text;
+}
