@@ -1,6 +1,7 @@
 #include "model/text_language.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "model/english_catalogue.h"
@@ -24,6 +25,19 @@ std::optional<TextLanguage> TextLanguageNamed(std::string_view name) {
 
 const char* TextLanguageName(TextLanguage language) {
     return language == TextLanguage::English ? "en" : "ru";
+}
+
+TextLanguage LocaleTextLanguage(std::string_view localeName) {
+    if (localeName.empty() || localeName == "C" || localeName.starts_with("C.") || localeName == "POSIX" ||
+        localeName.starts_with("ru"))
+        return TextLanguage::Russian;
+    return TextLanguage::English;
+}
+
+std::string LocaleOfMessages() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(variable); value && *value) return value;
+    return {};
 }
 
 void SetTextLanguage(TextLanguage language) { Language = language; }

@@ -21,6 +21,14 @@ enum class TextLanguage { Russian, English };
 std::optional<TextLanguage> TextLanguageNamed(std::string_view name);
 const char* TextLanguageName(TextLanguage language);
 
+// The language a locale name asks for ("ru_RU.UTF-8" → Russian, "en_GB" →
+// English). The C and POSIX locales and an empty name choose no language, so
+// the program keeps its own, Russian.
+TextLanguage LocaleTextLanguage(std::string_view localeName);
+// The locale of messages from the environment, as the C library orders it:
+// LC_ALL, then LC_MESSAGES, then LANG; "" when none is set.
+std::string LocaleOfMessages();
+
 // The language of the run; Russian until a program sets another. Set once at
 // start, before any text is looked up (not guarded for threads).
 void SetTextLanguage(TextLanguage language);

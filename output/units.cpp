@@ -24,6 +24,8 @@ std::vector<double> DisplayValues(std::span<const double> tonnesForce, UnitSyste
 }
 
 namespace {
+UnitSystem UnitsOfTheRun = UnitSystem::TonnesForce;
+
 // The tonnes-force units as the tables write them, each with its words in the
 // language of the run (English: "tf", "tf/m", "tf·m", "m").
 constexpr std::array<const char*, 5> TonnesForceUnits{
@@ -48,5 +50,12 @@ std::string UnitText(std::string_view tonnesForceUnit, UnitSystem units) {
 std::string AxisCaption(std::string_view caption, UnitSystem units) {
     const std::size_t comma = caption.rfind(',');
     if (comma == std::string_view::npos) return std::string(caption);
-    return std::string(caption.substr(0, comma + 1)) + UnitText(caption.substr(comma + 1), units);
+    // Blanks after the comma stay where the title has them.
+    const std::size_t unit = caption.find_first_not_of(' ', comma + 1);
+    if (unit == std::string_view::npos) return std::string(caption);
+    return std::string(caption.substr(0, unit)) + UnitText(caption.substr(unit), units);
 }
+
+void SetRunUnits(UnitSystem units) { UnitsOfTheRun = units; }
+
+UnitSystem RunUnits() { return UnitsOfTheRun; }

@@ -31,3 +31,8 @@ std::string UnitText(std::string_view tonnesForceUnit, UnitSystem units);
 // A diagram's symbol and unit as its title writes them, "QA,Т", with the unit
 // shown in `units` and in the language of the run: "QA,kN", "QA,tf".
 std::string AxisCaption(std::string_view caption, UnitSystem units);
+
+// The units the program of this run shows its values in; tonnes-force until
+// it sets others. Set once at start, before any window is built.
+void SetRunUnits(UnitSystem units);
+UnitSystem RunUnits();

@@ -2,14 +2,13 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QPointer>
 #include <QSettings>
 #include <QTranslator>
 
 #include "ui/common/qt_translations.h"
 
 namespace {
-
-UnitSystem RunUnits = UnitSystem::TonnesForce;
 
 QSettings Settings() { return QSettings(QStringLiteral("wing-loads"), QStringLiteral("wingloads")); }
 
@@ -20,8 +19,7 @@ const QString UnitsKey = QStringLiteral("display/units");
 
 DisplayChoice RememberedDisplayChoice() {
     DisplayChoice choice;
-    choice.language =
-        QLocale::system().language() == QLocale::Russian ? TextLanguage::Russian : TextLanguage::English;
+    choice.language = LocaleTextLanguage(LocaleOfMessages());
     const QSettings settings = Settings();
     if (auto language = TextLanguageNamed(settings.value(LanguageKey).toString().toStdString()))
         choice.language = *language;
@@ -44,29 +42,36 @@ void RememberDisplayChoice(const DisplayChoice& choice) {
 
 void ApplyDisplayChoice(QCoreApplication& application, const DisplayChoice& choice) {
     SetTextLanguage(choice.language);
-    RunUnits = choice.units;
+    SetRunUnits(choice.units);
+    // A second choice in the same run replaces the first one's translations.
+    static QPointer<QTranslator> installed;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
     if (choice.language == TextLanguage::English) {
         // The program's texts are written in Russian; English is their
         // translation, compiled into the program. Qt's own texts are English
         // already.
         Q_INIT_RESOURCE(translations);
         auto* translator = new QTranslator(&application);
-        if (translator->load(QStringLiteral(":/i18n/wingloads_en.qm")))
-            QCoreApplication::installTranslator(translator);
+        if (translator->load(QStringLiteral(":/i18n/wingloads_en.qm")) &&
+            QCoreApplication::installTranslator(translator))
+            installed = translator;
         else
             delete translator;
     } else {
         // The program speaks Russian, and so do Qt's own dialogs and menus.
-        InstallQtTranslations(application, QLocale(QLocale::Russian, QLocale::Russia));
+        installed = InstallQtTranslations(application, QLocale(QLocale::Russian, QLocale::Russia));
     }
 }
 
-UnitSystem DisplayUnits() { return RunUnits; }
+UnitSystem DisplayUnits() { return RunUnits(); }
 
 QString DisplayUnit(const char* tonnesForceUnit) {
-    return QString::fromStdString(UnitText(tonnesForceUnit, RunUnits));
+    return QString::fromStdString(UnitText(tonnesForceUnit, RunUnits()));
 }
 
 QString DisplayAxisCaption(const char* caption) {
-    return QString::fromStdString(AxisCaption(caption, RunUnits));
+    return QString::fromStdString(AxisCaption(caption, RunUnits()));
 }

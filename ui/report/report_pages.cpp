@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "input/conversions.h"
+#include "output/units.h"
 #include "output/listing_line.h"
 #include "model/failure.h"
 #include "ui/charts/chart_drawing.h"
@@ -86,7 +87,9 @@ QString Pages(int first, int last) {
 
 void DrawDiagram(const ReportPage& page, const QRectF& slot, const WingModel& model, const Diagram& diagram) {
     const Distribution& z = model.StationZ;
-    const Distribution& values = diagram.values(model);
+    // The distribution in the units of the run.
+    Distribution values = diagram.values(model);
+    for (double& v : values) v = DisplayValue(v, RunUnits());
 
     QStringList listing;
     for (const std::string& line : ListingLines(z, diagram.label, values))
@@ -162,8 +165,8 @@ void DrawTitlePage(const ReportPage& page, const WingModel& model, const ReportS
         const Diagram& diagram = *FindDiagram(result.window);
         results << QStringList{QString::fromUtf8(TableText(diagram.caption)), QString::fromUtf8(diagram.symbol),
                                QStringLiteral("="),
-                               QString::fromStdString(FormatDecimal(diagram.values(model)[0], 5, 0)),
-                               QString::fromUtf8(TableText(result.unit))};
+                               QString::fromStdString(FormatDecimal(DisplayValue(diagram.values(model)[0], RunUnits()), 5, 0)),
+                               QString::fromStdString(UnitText(result.unit, RunUnits()))};
     }
     top = DrawTable(page, left + page.Mm(5), top + page.Mm(2), results, text, {3});
 

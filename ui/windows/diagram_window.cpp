@@ -15,6 +15,7 @@
 #include "ui/chart_tools/chart_tools.h"
 #include "ui/charts/listing_font.h"
 #include "ui/common/centered_dialog.h"
+#include "ui/common/display_choice.h"
 #include "ui/common/error_box.h"
 #include "ui/print/chart_printing.h"
 #include "ui/windows/diagram_tooltip.h"
@@ -123,7 +124,7 @@ DiagramWindow::~DiagramWindow() = default;
 
 void DiagramWindow::SetUpTools() {
     const QString symbol = QString::fromUtf8(diagram_.symbol);
-    const QString unit = QString::fromStdString(DiagramUnit(diagram_));
+    const QString unit = DisplayUnit(DiagramUnit(diagram_).c_str());
     ChartExportSource source;
     source.title = [this] { return QString::fromUtf8(TableText(diagram_.title1)).trimmed(); };
     source.fileName = [symbol] { return QStringLiteral("Эпюра ") + symbol; };
@@ -147,13 +148,12 @@ void DiagramWindow::SetUpTools() {
 }
 
 Table DiagramWindow::StationRows() const {
-    const GraphPoints points = PointsOf(*series());
-    return StationTable(points.keys.size(), shownSpan_, {{diagram_.symbol, DiagramUnit(diagram_), points.values}});
+    return StationTable(builtValues_.size(), shownSpan_,
+                        {{diagram_.symbol, DiagramUnit(diagram_), builtValues_, DisplayUnits()}}, DisplayUnits());
 }
 
 Table DiagramWindow::ListingRows() const {
-    const GraphPoints points = PointsOf(*series());
-    return ListingTable({diagram_.symbol, DiagramUnit(diagram_), points.values});
+    return ListingTable({diagram_.symbol, DiagramUnit(diagram_), builtValues_, DisplayUnits()});
 }
 
 void DiagramWindow::showEvent(QShowEvent* event) {
@@ -169,7 +169,10 @@ void DiagramWindow::BuildDiagram() {
     // between it and the event loop.
     RunAction([this] {
         const Distribution& z = model_.StationZ;
-        const Distribution& y = diagram_.values(model_);
+        const Distribution& computed = diagram_.values(model_);
+        builtValues_.assign(computed.begin(), computed.end());
+        Distribution y = computed;
+        for (double& v : y) v = DisplayValue(v, DisplayUnits());
         chart_->Plot(z, y);
         // A build shows the whole diagram; the read-out's metres follow its span.
         shownSpan_ = model_.Span;
