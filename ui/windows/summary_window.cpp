@@ -13,6 +13,7 @@
 #include "ui/chart_tools/chart_tools.h"
 #include "ui/charts/chart.h"
 #include "ui/charts/chart_style.h"
+#include "ui/common/display_choice.h"
 
 namespace {
 
@@ -138,17 +139,18 @@ void SummaryWindow::Show(int which) {
     choices_[static_cast<std::size_t>(which)]->setChecked(true);
     const SummaryChart& chart = ShownChart();
     title_->setText(QString::fromUtf8(TableText(chart.title)));
-    axisCaption_->setText(QString::fromUtf8(chart.axisCaption));
+    axisCaption_->setText(DisplayAxisCaption(chart.axisCaption));
 
     const QVector<double> keys(model_.StationZ.begin(), model_.StationZ.end());
     const std::vector<const SummaryTerm*> terms = Terms(chart);
     QList<ReadoutCurve> readout;
     for (std::size_t i = 0; i < terms.size(); ++i) {
-        const Distribution values = SignedValues(model_, *terms[i]);
+        Distribution values = SignedValues(model_, *terms[i]);
+        for (double& v : values) v = DisplayValue(v, DisplayUnits());
         curves_[i]->setData(keys, QVector<double>(values.begin(), values.end()), true);
         curves_[i]->setName(LegendText(*terms[i]));
         readout << ReadoutCurve{curves_[i], QString::fromStdString(TermSymbol(*terms[i])),
-                                QString::fromStdString(DiagramUnit(TermDiagram(*terms[i])))};
+                                DisplayUnit(DiagramUnit(TermDiagram(*terms[i])).c_str())};
     }
     shownSpan_ = model_.Span;
     tools_->readout().SetCurves(readout);
@@ -162,6 +164,9 @@ Table SummaryWindow::StationRows() const {
     for (QCPGraph* curve : curves_) points.push_back(PointsOf(*curve));
     std::vector<StationColumn> columns;
     for (std::size_t i = 0; i < terms.size(); ++i)
-        columns.push_back({TermSymbol(*terms[i]), DiagramUnit(TermDiagram(*terms[i])), points[i].values});
-    return StationTable(points.back().keys.size(), shownSpan_, columns);
+        // The curves hold the values as shown, so the column takes them and
+        // their unit as they are.
+        columns.push_back({TermSymbol(*terms[i]), UnitText(DiagramUnit(TermDiagram(*terms[i])), DisplayUnits()),
+                           points[i].values, UnitSystem::TonnesForce});
+    return StationTable(points.back().keys.size(), shownSpan_, columns, DisplayUnits());
 }
