@@ -42,7 +42,7 @@ QString LegendText(const SummaryTerm& term) {
 
 SummaryWindow::SummaryWindow(const WingModel& model, QWidget* parent) : CenteredDialog(parent), model_(model) {
     setObjectName(QStringLiteral("TSummary"));
-    setWindowTitle(QStringLiteral("Сводные эпюры"));
+    setWindowTitle(tr("Сводные эпюры"));
     resize(FirstSize);
 
     chart_ = new Chart(this);  // gives back its paint buffers while the window is closed
@@ -62,9 +62,9 @@ SummaryWindow::SummaryWindow(const WingModel& model, QWidget* parent) : Centered
     choices_[0]->setChecked(true);
     connect(choices, &QButtonGroup::idClicked, this, &SummaryWindow::Show);
     row->addStretch(1);
-    auto* save = new QPushButton(QStringLiteral("Сохранить…"), this);
+    auto* save = new QPushButton(tr("Сохранить…"), this);
     save->setObjectName(QStringLiteral("SaveButton"));
-    save->setToolTip(QStringLiteral("Сохранить сводную эпюру в файл PDF, SVG, PNG, CSV или книгу Excel (Ctrl+S)"));
+    save->setToolTip(tr("Сохранить сводную эпюру в файл PDF, SVG, PNG, CSV или книгу Excel (Ctrl+S)"));
     save->setAutoDefault(false);
     save->setMinimumWidth(100);
     row->addWidget(save);
@@ -76,13 +76,13 @@ SummaryWindow::SummaryWindow(const WingModel& model, QWidget* parent) : Centered
     ChartExportSource source;
     source.title = [this] { return QString::fromUtf8(ShownChart().title); };
     source.fileName = [this] {
-        return QStringLiteral("Сводные эпюры ") + QString::fromUtf8(TermDiagram(ShownChart().resultant).symbol);
+        return tr("Сводные эпюры %1").arg(QString::fromUtf8(TermDiagram(ShownChart().resultant).symbol));
     };
     source.hasNumbers = [this] { return curves_[4]->dataCount() > 0; };
     source.csv = [this] { return QByteArray::fromStdString(CsvText(StationRows(), ByteOrderMark::With)); };
     source.xlsx = [this] {
         const Table stations = StationRows();
-        return QByteArray::fromStdString(WorkbookXlsxBytes({{"Таблица", &stations}}));
+        return QByteArray::fromStdString(WorkbookXlsxBytes({{tr("Таблица").toStdString(), &stations}}));
     };
     source.clipboardText = [this] {
         const Table stations = StationRows();
