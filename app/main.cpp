@@ -103,7 +103,9 @@ int main(int argc, char** argv) {
     const CommandLine commandLine = ReadCommandLine(argc, argv);
     if (!commandLine.refusal.isEmpty()) {
         // The program's name, what is wrong, and where to look.
-        std::fprintf(stderr, "wingloads: %s\nсм. wingloads --help\n", qPrintable(commandLine.refusal));
+        SetTextLanguage(RunDisplayChoice(commandLine.display).language);
+        std::fprintf(stderr, "wingloads: %s\n%s\n", qPrintable(commandLine.refusal),
+                     Translate("CommandLine", "см. wingloads --help"));
         return 1;
     }
     if (commandLine.report) return RunReportCommand(argc, argv, *commandLine.report);

@@ -1,5 +1,6 @@
 #include "ui/print/media_page_size.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSizeF>
 #include <QStringList>
@@ -32,8 +33,10 @@ std::optional<QPageSize> FromPwgName(const QString& name, const QString& media, 
     const QPageSize paper(size, unit, QString(), QPageSize::FuzzyMatch);
     if (!(shorter >= SmallestSideMm && longer <= LargestSideMm) || !paper.isValid())
         throw Failure(FailureKind::PrintingError,
-                      QStringLiteral("Принтер «%1» задаёт бумагу «%2», размера которой не бывает "
-                                     "(стороны от %3 до %4 мм). Выберите другую бумагу в настройках принтера.")
+                      QCoreApplication::translate("MediaPageSize",
+                                                  "Принтер «%1» задаёт бумагу «%2», размера которой не бывает "
+                                                  "(стороны от %3 до %4 мм). Выберите другую бумагу в настройках "
+                                                  "принтера.")
                           .arg(printer, media)
                           .arg(SmallestSideMm)
                           .arg(LargestSideMm)

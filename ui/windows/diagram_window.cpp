@@ -87,13 +87,13 @@ DiagramWindow::DiagramWindow(const Diagram& diagram, const WingModel& model, QWi
     build_->setDefault(true);
     connect(build_, &QPushButton::clicked, this, &DiagramWindow::BuildDiagram);
 
-    QPushButton* print = AddButton(QStringLiteral("Печать"), "Button2", this);
+    QPushButton* print = AddButton(tr("Печать"), "Button2", this);
     print->setShortcut(QKeySequence::Print);
-    print->setToolTip(QStringLiteral("Печать (Ctrl+P)"));
+    print->setToolTip(tr("Печать (Ctrl+P)"));
     connect(print, &QPushButton::clicked, this, &DiagramWindow::PrintDiagram);
 
-    QPushButton* save = AddButton(QStringLiteral("Сохранить…"), "Button3", this);
-    save->setToolTip(QStringLiteral("Сохранить эпюру в файл PDF, SVG, PNG, CSV или книгу Excel (Ctrl+S)"));
+    QPushButton* save = AddButton(tr("Сохранить…"), "Button3", this);
+    save->setToolTip(tr("Сохранить эпюру в файл PDF, SVG, PNG, CSV или книгу Excel (Ctrl+S)"));
 
     // The chart takes the extra room; the listing keeps its width and grows
     // in height beside it; the buttons stay under the chart.
@@ -127,12 +127,13 @@ void DiagramWindow::SetUpTools() {
     const QString unit = DisplayUnit(DiagramUnit(diagram_).c_str());
     ChartExportSource source;
     source.title = [this] { return QString::fromUtf8(TableText(diagram_.title1)).trimmed(); };
-    source.fileName = [symbol] { return QStringLiteral("Эпюра ") + symbol; };
+    source.fileName = [symbol] { return tr("Эпюра %1").arg(symbol); };
     source.hasNumbers = [this] { return series()->dataCount() > 0; };
     source.csv = [this] { return QByteArray::fromStdString(CsvText(StationRows(), ByteOrderMark::With)); };
     source.xlsx = [this] {
         const Table stations = StationRows(), listing = ListingRows();
-        return QByteArray::fromStdString(WorkbookXlsxBytes({{"Таблица", &stations}, {"Распечатка", &listing}}));
+        return QByteArray::fromStdString(WorkbookXlsxBytes(
+            {{tr("Таблица").toStdString(), &stations}, {tr("Распечатка").toStdString(), &listing}}));
     };
     source.clipboardText = [this] {
         // The listing of the last build, then all stations, as cells.
