@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>ApplicationTitle</name>
+    <message>
+        <source>Расчет</source>
+        <translation>Calculation</translation>
+    </message>
+</context>
+<context>
     <name>AtomicFile</name>
     <message>
         <source> (ссылка на «</source>
@@ -108,6 +115,356 @@
     </message>
 </context>
 <context>
+    <name>CaseVariantDialog</name>
+    <message>
+        <source>Вариант случая</source>
+        <translation>Case variant</translation>
+    </message>
+    <message>
+        <source>Коэффициент перегрузки n =</source>
+        <translation>Load factor n =</translation>
+    </message>
+    <message>
+        <source>Без топлива (число баков 0)</source>
+        <translation>No fuel (number of tanks 0)</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Вариант случая «%1»:</source>
+        <translation>Variant of case “%1”:</translation>
+    </message>
+    <message>
+        <source>n не число</source>
+        <translation>n is not a number</translation>
+    </message>
+    <message>
+        <source>Имя: «%1»</source>
+        <translation>Name: “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>CasesWindow</name>
+    <message>
+        <source>Расчетные случаи</source>
+        <translation>Load cases</translation>
+    </message>
+    <message>
+        <source>Случай</source>
+        <translation>Case</translation>
+    </message>
+    <message>
+        <source>Состояние</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Добавить файлы…</source>
+        <translation>Add files…</translation>
+    </message>
+    <message>
+        <source>Текущие данные</source>
+        <translation>Current data</translation>
+    </message>
+    <message>
+        <source>Исходные данные, последними сохраненные в диалогах</source>
+        <translation>The input data last saved in the dialogs</translation>
+    </message>
+    <message>
+        <source>Вариант…</source>
+        <translation>Variant…</translation>
+    </message>
+    <message>
+        <source>Выбранный случай с другим коэффициентом перегрузки и/или без топлива</source>
+        <translation>The selected case with another load factor and/or without fuel</translation>
+    </message>
+    <message>
+        <source>Переименовать</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Открыть список…</source>
+        <translation>Open list…</translation>
+    </message>
+    <message>
+        <source>Сохранить список…</source>
+        <translation>Save list…</translation>
+    </message>
+    <message>
+        <source>Огибающая полёта…</source>
+        <translation>Flight envelope…</translation>
+    </message>
+    <message>
+        <source>Сохранить…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>График в PDF, SVG или PNG, огибающие в CSV (Ctrl+S)</source>
+        <translation>Chart as PDF, SVG or PNG, envelopes as CSV (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Величина:</source>
+        <translation>Quantity:</translation>
+    </message>
+    <message>
+        <source>Огибающая: %1</source>
+        <translation>Envelope: %1</translation>
+    </message>
+    <message>
+        <source>огибающая-%1</source>
+        <translation>envelope-%1</translation>
+    </message>
+    <message>
+        <source>Сохранено в «%1»</source>
+        <translation>Saved to “%1”</translation>
+    </message>
+    <message>
+        <source>Максимум</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Минимум</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Список «%1»</source>
+        <translation>List “%1”</translation>
+    </message>
+    <message>
+        <source>Список «%1». </source>
+        <translation>List “%1”. </translation>
+    </message>
+    <message>
+        <source>Список сохранен в «%1»</source>
+        <translation>List saved to “%1”</translation>
+    </message>
+    <message>
+        <source>Без файла данных: файл будет записан при сохранении списка</source>
+        <translation>No data file: the file will be written when the list is saved</translation>
+    </message>
+    <message>
+        <source>n = %1; баков %2; агрегатов %3</source>
+        <translation>n = %1; tanks %2; components %3</translation>
+    </message>
+    <message>
+        <source>максимум</source>
+        <translation>maximum</translation>
+    </message>
+    <message>
+        <source>минимум</source>
+        <translation>minimum</translation>
+    </message>
+    <message>
+        <source>… и ещё %1</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>Добавить файлы данных</source>
+        <translation>Add data files</translation>
+    </message>
+    <message>
+        <source>Файлы данных (*.txt)</source>
+        <translation>Data files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Открыть список случаев</source>
+        <translation>Open case list</translation>
+    </message>
+    <message>
+        <source>Списки случаев (*.txt)</source>
+        <translation>Case lists (*.txt)</translation>
+    </message>
+    <message>
+        <source>Случаи без файла данных будут потеряны: %1.
+Открыть список?</source>
+        <translation>Cases without a data file will be lost: %1.
+Open the list?</translation>
+    </message>
+    <message>
+        <source>Сохранить список случаев</source>
+        <translation>Save case list</translation>
+    </message>
+</context>
+<context>
+    <name>ChartExport</name>
+    <message>
+        <source>Книга Excel (*.xlsx)</source>
+        <translation>Excel workbook (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Файл «%1»</source>
+        <translation>File “%1”</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить файл: %1</source>
+        <translation>Could not save the file: %1</translation>
+    </message>
+    <message>
+        <source>Не удалось построить %1</source>
+        <translation>Could not draw the %1</translation>
+    </message>
+    <message>
+        <source>Для этого графика нет таблицы чисел</source>
+        <translation>This chart has no table of numbers</translation>
+    </message>
+    <message>
+        <source>нет права записи в папку или в файл</source>
+        <translation>no permission to write to the folder or the file</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>рисунок: у графика нет размера</source>
+        <translation>image: the chart has no size</translation>
+    </message>
+    <message>
+        <source>документ PDF</source>
+        <translation>PDF document</translation>
+    </message>
+    <message>
+        <source>рисунок SVG</source>
+        <translation>SVG image</translation>
+    </message>
+    <message>
+        <source>рисунок PNG</source>
+        <translation>PNG image</translation>
+    </message>
+    <message>
+        <source>это папка</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>нет папки «%1»</source>
+        <translation>there is no folder “%1”</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>ChartExporter</name>
+    <message>
+        <source>Сохранить…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок PNG заданного размера…</source>
+        <translation>Save PNG image of a given size…</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+</context>
+<context>
+    <name>ChartPrinting</name>
+    <message>
+        <source>Компоновка крыла</source>
+        <translation>Wing layout</translation>
+    </message>
+    <message>
+        <source>Принтер не сообщил размер печатной области страницы</source>
+        <translation>The printer did not report the size of the printable area of the page</translation>
+    </message>
+</context>
+<context>
+    <name>ChartReadout</name>
+    <message>
+        <source>k %1  Z %2 (%3 м)</source>
+        <translation>k %1  Z %2 (%3 m)</translation>
+    </message>
+</context>
+<context>
+    <name>ChartTools</name>
+    <message>
+        <source>Показать всю эпюру</source>
+        <translation>Show the whole diagram</translation>
+    </message>
+</context>
+<context>
+    <name>CirculationDialog</name>
+    <message>
+        <source>Рассчитано: эллиптическое распределение</source>
+        <translation>Computed: elliptic distribution</translation>
+    </message>
+    <message>
+        <source>Рассчитано: распределение по Шренку</source>
+        <translation>Computed: Schrenk distribution</translation>
+    </message>
+    <message>
+        <source>Рассчитано: несущая линия, крутка %1°, CL = %2</source>
+        <translation>Computed: lifting line, twist %1°, CL = %2</translation>
+    </message>
+    <message>
+        <source>Импортировано: таблица, точек: %1</source>
+        <translation>Imported: table, points: %1</translation>
+    </message>
+    <message>
+        <source>Циркуляция</source>
+        <translation>Circulation</translation>
+    </message>
+    <message>
+        <source>Относительная циркуляция, 11 значений</source>
+        <translation>Relative circulation, 11 values</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Рассчитать…</source>
+        <translation>Compute…</translation>
+    </message>
+    <message>
+        <source>Распределение по форме крыла в плане: эллиптическое, по Шренку или по теории несущей линии</source>
+        <translation>Distribution from the wing planform: elliptic, Schrenk or lifting-line theory</translation>
+    </message>
+    <message>
+        <source>Импорт…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>Распределение из текстовой таблицы (Z или y, нагрузка) или из листинга сил по полосам AVL</source>
+        <translation>Distribution from a text table (Z or y, load) or from an AVL strip forces listing</translation>
+    </message>
+    <message>
+        <source>Нормировать</source>
+        <translation>Normalise</translation>
+    </message>
+    <message>
+        <source>Умножить 11 значений на один множитель так, чтобы интеграл циркуляции по полуразмаху был равен 1 (QA(0) = n·f·G/2)</source>
+        <translation>Multiply the 11 values by one factor so that the integral of the circulation over the half-span equals 1 (QA(0) = n·f·G/2)</translation>
+    </message>
+    <message>
+        <source>Значения изменены: OK примет их как введённые</source>
+        <translation>Values changed: OK will accept them as typed</translation>
+    </message>
+    <message>
+        <source>Импорт распределения циркуляции</source>
+        <translation>Import circulation distribution</translation>
+    </message>
+    <message>
+        <source>Таблицы (*.txt *.csv *.tsv *.dat *.fs)</source>
+        <translation>Tables (*.txt *.csv *.tsv *.dat *.fs)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Стандартный ввод</source>
@@ -116,6 +473,10 @@
     <message>
         <source>см. wingloads-cli --help</source>
         <translation>see wingloads-cli --help</translation>
+    </message>
+    <message>
+        <source>см. wingloads --help</source>
+        <translation>see wingloads --help</translation>
     </message>
 </context>
 <context>
@@ -131,6 +492,48 @@
     <message>
         <source>Количество агрегатов </source>
         <translation>Number of components </translation>
+    </message>
+</context>
+<context>
+    <name>CupsLibrary</name>
+    <message>
+        <source>Служба печати недоступна: не удалось загрузить %1 библиотеки печати CUPS (%2)</source>
+        <translation>The print service is unavailable: could not load the %1 of the CUPS printing library (%2)</translation>
+    </message>
+    <message>
+        <source>файл</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>функцию %1</source>
+        <translation>function %1</translation>
+    </message>
+</context>
+<context>
+    <name>CupsPrinter</name>
+    <message>
+        <source>Служба печати не отвечает (%1): %2</source>
+        <translation>The print service does not respond (%1): %2</translation>
+    </message>
+    <message>
+        <source>Принтер «%1» не сообщил своих настроек: %2</source>
+        <translation>Printer “%1” did not report its settings: %2</translation>
+    </message>
+    <message>
+        <source>Принтер «%1» не принимает задания</source>
+        <translation>Printer “%1” does not accept jobs</translation>
+    </message>
+    <message>
+        <source>Служба печати недоступна (%1): %2</source>
+        <translation>The print service is unavailable (%1): %2</translation>
+    </message>
+    <message>
+        <source>Принтер по умолчанию не найден</source>
+        <translation>No default printer found</translation>
+    </message>
+    <message>
+        <source>Принтер «%1» не принял задание: %2</source>
+        <translation>Printer “%1” did not accept the job: %2</translation>
     </message>
 </context>
 <context>
@@ -209,6 +612,67 @@
     </message>
 </context>
 <context>
+    <name>DataFileDialogs</name>
+    <message>
+        <source>Файлы данных (*.txt)</source>
+        <translation>Data files (*.txt)</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Открыть файл данных</source>
+        <translation>Open data file</translation>
+    </message>
+    <message>
+        <source>Сохранить исходные данные</source>
+        <translation>Save input data</translation>
+    </message>
+    <message>
+        <source>Исходные данные.txt</source>
+        <translation>Input data.txt</translation>
+    </message>
+</context>
+<context>
+    <name>DataFileLine</name>
+    <message>
+        <source>Файл данных: %1</source>
+        <translation>Data file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>DiagramWindow</name>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Печать (Ctrl+P)</source>
+        <translation>Print (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Сохранить…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Сохранить эпюру в файл PDF, SVG, PNG, CSV или книгу Excel (Ctrl+S)</source>
+        <translation>Save the diagram to a PDF, SVG, PNG or CSV file or an Excel workbook (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Эпюра %1</source>
+        <translation>Diagram %1</translation>
+    </message>
+    <message>
+        <source>Таблица</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Распечатка</source>
+        <translation>Listing</translation>
+    </message>
+</context>
+<context>
     <name>Envelope</name>
     <message>
         <source>
@@ -223,6 +687,13 @@ Data file «</translation>
     <message>
         <source>Случаи</source>
         <translation>Cases</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorBox</name>
+    <message>
+        <source>Неизвестная ошибка</source>
+        <translation>Unknown error</translation>
     </message>
 </context>
 <context>
@@ -306,6 +777,25 @@ Data file «</translation>
     <message>
         <source>результат вне диапазона чисел</source>
         <translation>result out of range</translation>
+    </message>
+</context>
+<context>
+    <name>FieldReading</name>
+    <message>
+        <source>число слишком велико, введите число не больше 1.7e308 по модулю</source>
+        <translation>the number is too large, enter a number not greater than 1.7e308 in magnitude</translation>
+    </message>
+    <message>
+        <source>введите целое число от 0 до %1</source>
+        <translation>enter a whole number from 0 to %1</translation>
+    </message>
+    <message>
+        <source>введите число, например 37 или 0.77</source>
+        <translation>enter a number, for example 37 or 0.77</translation>
+    </message>
+    <message>
+        <source>Поле «%1»: «%2» — %3</source>
+        <translation>Field “%1”: “%2” — %3</translation>
     </message>
 </context>
 <context>
@@ -488,6 +978,204 @@ Data file «</translation>
     </message>
 </context>
 <context>
+    <name>FlightEnvelopeWindow</name>
+    <message>
+        <source>Параметры полёта (*.txt)</source>
+        <translation>Flight parameters (*.txt)</translation>
+    </message>
+    <message>
+        <source>Окно «Огибающая полёта»</source>
+        <translation>The “Flight envelope” window</translation>
+    </message>
+    <message>
+        <source>Огибающая полёта</source>
+        <translation>Flight envelope</translation>
+    </message>
+    <message>
+        <source>нормальная</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>эксплуатационная</source>
+        <translation>utility</translation>
+    </message>
+    <message>
+        <source>акробатическая</source>
+        <translation>aerobatic</translation>
+    </message>
+    <message>
+        <source>Наибольший коэффициент подъемной силы, больше 0</source>
+        <translation>Maximum lift coefficient, greater than 0</translation>
+    </message>
+    <message>
+        <source>Наименьший (отрицательный) коэффициент подъемной силы</source>
+        <translation>Minimum (negative) lift coefficient</translation>
+    </message>
+    <message>
+        <source>Производная коэффициента подъемной силы крыла по углу атаки; пусто — оценка по форме крыла в плане</source>
+        <translation>Wing lift curve slope (per angle of attack); empty — estimated from the wing planform</translation>
+    </message>
+    <message>
+        <source>по крылу</source>
+        <translation>from planform</translation>
+    </message>
+    <message>
+        <source>Расчетная крейсерская скорость (приборная)</source>
+        <translation>Design cruising speed (indicated)</translation>
+    </message>
+    <message>
+        <source>Расчетная скорость пикирования (приборная), больше V_C</source>
+        <translation>Design dive speed (indicated), greater than V_C</translation>
+    </message>
+    <message>
+        <source>Высота полета, от 0 до 11000 м</source>
+        <translation>Flight altitude, from 0 to 11000 m</translation>
+    </message>
+    <message>
+        <source>Нормы:</source>
+        <translation>Airworthiness code:</translation>
+    </message>
+    <message>
+        <source>Категория:</source>
+        <translation>Category:</translation>
+    </message>
+    <message>
+        <source>1/рад</source>
+        <translation>1/rad</translation>
+    </message>
+    <message>
+        <source>м/с</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>Высота:</source>
+        <translation>Altitude:</translation>
+    </message>
+    <message>
+        <source>м</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>Построить</source>
+        <translation>Build</translation>
+    </message>
+    <message>
+        <source>Добавить случаи</source>
+        <translation>Add cases</translation>
+    </message>
+    <message>
+        <source>Расчетные случаи огибающей — в список расчетных случаев</source>
+        <translation>Put the envelope&apos;s load cases into the list of load cases</translation>
+    </message>
+    <message>
+        <source>Открыть…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>Сохранить…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Сохранить диаграмму…</source>
+        <translation>Save diagram…</translation>
+    </message>
+    <message>
+        <source>Открыть параметры полёта</source>
+        <translation>Open flight parameters</translation>
+    </message>
+    <message>
+        <source>Все файлы (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>Сохранить параметры полёта</source>
+        <translation>Save flight parameters</translation>
+    </message>
+    <message>
+        <source>параметры-полёта.txt</source>
+        <translation>flight-parameters.txt</translation>
+    </message>
+    <message>
+        <source>Данные самолета</source>
+        <translation>Aircraft data</translation>
+    </message>
+    <message>
+        <source>V, м/с</source>
+        <translation>V, m/s</translation>
+    </message>
+    <message>
+        <source>Диаграмма V–n</source>
+        <translation>V–n diagram</translation>
+    </message>
+    <message>
+        <source>огибающая-полёта</source>
+        <translation>flight-envelope</translation>
+    </message>
+    <message>
+        <source>Углы диаграммы</source>
+        <translation>Diagram corners</translation>
+    </message>
+    <message>
+        <source>Расчетные случаи</source>
+        <translation>Load cases</translation>
+    </message>
+    <message>
+        <source>Сохранено в «%1»</source>
+        <translation>Saved to “%1”</translation>
+    </message>
+    <message>
+        <source>Масса</source>
+        <translation>Mass</translation>
+    </message>
+    <message>
+        <source>Точка</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Что это</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>S = %1 м², размах %2 м, a = %3 1/рад</source>
+        <translation>S = %1 m², span %2 m, a = %3 1/rad</translation>
+    </message>
+    <message>
+        <source>Расчетные случаи: %1</source>
+        <translation>Load cases: %1</translation>
+    </message>
+    <message>
+        <source>Добавлено случаев: %1</source>
+        <translation>Cases added: %1</translation>
+    </message>
+    <message>
+        <source>Открыто «%1»</source>
+        <translation>Opened “%1”</translation>
+    </message>
+    <message>
+        <source>Масса, т</source>
+        <translation>Mass, t</translation>
+    </message>
+    <message>
+        <source>Случай</source>
+        <translation>Case</translation>
+    </message>
+    <message>
+        <source>%1, %2 т</source>
+        <translation>%1, %2 t</translation>
+    </message>
+    <message>
+        <source>порыв, %1</source>
+        <translation>gust, %1</translation>
+    </message>
+</context>
+<context>
+    <name>InputDataPrinting</name>
+    <message>
+        <source>Исходные данные</source>
+        <translation>Input data</translation>
+    </message>
+</context>
+<context>
     <name>InputReport</name>
     <message>
         <source> ИСХОДНЫЕ ДАННЫЕ: </source>
@@ -603,6 +1291,13 @@ Data file «</translation>
     </message>
 </context>
 <context>
+    <name>LayoutKey</name>
+    <message>
+        <source>Обозначения:</source>
+        <translation>Legend:</translation>
+    </message>
+</context>
+<context>
     <name>LiftBalance</name>
     <message>
         <source>Подъёмная сила полукрыла QA(0) = </source>
@@ -635,6 +1330,162 @@ Data file «</translation>
     <message>
         <source> Проверьте значения циркуляции, если это не задумано.</source>
         <translation> Check the circulation values if this is not intended.</translation>
+    </message>
+</context>
+<context>
+    <name>MainParametersDialog</name>
+    <message>
+        <source>Расчет нагрузок крыла</source>
+        <translation>Wing load calculation</translation>
+    </message>
+    <message>
+        <source> Последовательно введите следующие характеристики</source>
+        <translation> Enter the following characteristics in turn</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+</context>
+<context>
+    <name>MediaPageSize</name>
+    <message>
+        <source>Принтер «%1» задаёт бумагу «%2», размера которой не бывает (стороны от %3 до %4 мм). Выберите другую бумагу в настройках принтера.</source>
+        <translation>Printer “%1” sets the paper “%2” of an impossible size (the sides must be from %3 to %4 mm). Choose another paper in the printer settings.</translation>
+    </message>
+</context>
+<context>
+    <name>PngSizeDialog</name>
+    <message>
+        <source> пикс.</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Размер рисунка PNG</source>
+        <translation>PNG image size</translation>
+    </message>
+    <message>
+        <source>Далее…</source>
+        <translation>Next…</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ширина:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Высота:</source>
+        <translation>Height:</translation>
+    </message>
+</context>
+<context>
+    <name>PrintJob</name>
+    <message>
+        <source>Не удалось начать задание печати</source>
+        <translation>Could not start the print job</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл задания печати %1</source>
+        <translation>Could not write the print job file %1</translation>
+    </message>
+    <message>
+        <source>Не удалось создать временный файл задания печати: %1</source>
+        <translation>Could not create a temporary print job file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <source>Не удалось записать отчёт «%1»: %2</source>
+        <translation>Could not write the report “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDocument</name>
+    <message>
+        <source>стр. %1 из %2</source>
+        <translation>page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Не удалось записать отчёт «%1»: %2</source>
+        <translation>Could not write the report “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportFileDialog</name>
+    <message>
+        <source>Сохранить отчёт</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Расчет нагрузок крыла.pdf</source>
+        <translation>Wing load calculation.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPages</name>
+    <message>
+        <source>Т</source>
+        <translation>tf</translation>
+    </message>
+    <message>
+        <source>Т*м</source>
+        <translation>tf·m</translation>
+    </message>
+    <message>
+        <source>стр. %1</source>
+        <translation>p. %1</translation>
+    </message>
+    <message>
+        <source>стр. %1–%2</source>
+        <translation>pp. %1–%2</translation>
+    </message>
+    <message>
+        <source>Расчет нагрузок крыла</source>
+        <translation>Wing load calculation</translation>
+    </message>
+    <message>
+        <source>Дата и время: %1</source>
+        <translation>Date and time: %1</translation>
+    </message>
+    <message>
+        <source>Файл данных: %1</source>
+        <translation>Data file: %1</translation>
+    </message>
+    <message>
+        <source>Результаты в корневом сечении (Z = 0):</source>
+        <translation>Results at the root section (Z = 0):</translation>
+    </message>
+    <message>
+        <source>Содержание:</source>
+        <translation>Contents:</translation>
+    </message>
+    <message>
+        <source>Исходные данные</source>
+        <translation>Input data</translation>
+    </message>
+    <message>
+        <source>Компоновка крыла</source>
+        <translation>Wing layout</translation>
+    </message>
+    <message>
+        <source>Эпюры нагрузок</source>
+        <translation>Load diagrams</translation>
+    </message>
+    <message>
+        <source>Компоновка не построена: %1</source>
+        <translation>Layout not drawn: %1</translation>
     </message>
 </context>
 <context>
@@ -737,6 +1588,105 @@ Data file «</translation>
     </message>
 </context>
 <context>
+    <name>SpanLoadingDialog</name>
+    <message>
+        <source>Расчёт циркуляции по размаху</source>
+        <translation>Computation of the spanwise circulation</translation>
+    </message>
+    <message>
+        <source>эллиптическое</source>
+        <translation>elliptic</translation>
+    </message>
+    <message>
+        <source>Шренк</source>
+        <translation>Schrenk</translation>
+    </message>
+    <message>
+        <source>несущая линия</source>
+        <translation>lifting line</translation>
+    </message>
+    <message>
+        <source>Линейная крутка: 0 в корне, на конце — угол в градусах, положительный на уменьшение угла атаки</source>
+        <translation>Linear twist: 0 at the root, at the tip the angle in degrees, positive for washout (decreasing angle of attack)</translation>
+    </message>
+    <message>
+        <source>Наклон кривой подъёмной силы профиля, 2π = 6.283 для тонкого профиля</source>
+        <translation>Aerofoil lift curve slope, 2π = 6.283 for a thin aerofoil</translation>
+    </message>
+    <message>
+        <source>Коэффициент подъёмной силы крыла, для которого строится распределение (важен только при крутке)</source>
+        <translation>Wing lift coefficient for which the distribution is built (matters only with twist)</translation>
+    </message>
+    <message>
+        <source>Метод</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Крутка на конце крыла, град</source>
+        <translation>Twist at the wing tip, deg</translation>
+    </message>
+    <message>
+        <source>Наклон cy(α) профиля, 1/рад</source>
+        <translation>Aerofoil lift slope cy(α), 1/rad</translation>
+    </message>
+    <message>
+        <source>Коэффициент подъёмной силы крыла CL</source>
+        <translation>Wing lift coefficient CL</translation>
+    </message>
+    <message>
+        <source>Z (0 — корень, 1 — конец крыла)</source>
+        <translation>Z (0 — root, 1 — wing tip)</translation>
+    </message>
+    <message>
+        <source>Относительная циркуляция</source>
+        <translation>Relative circulation</translation>
+    </message>
+    <message>
+        <source>Рассчитанная</source>
+        <translation>Computed</translation>
+    </message>
+    <message>
+        <source>В полях после OK (11 точек)</source>
+        <translation>In the fields after OK (11 points)</translation>
+    </message>
+    <message>
+        <source>Введённые сейчас</source>
+        <translation>Typed now</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Крутка на конце крыла</source>
+        <translation>Twist at the wing tip</translation>
+    </message>
+    <message>
+        <source>Наклон cy(α) профиля</source>
+        <translation>Aerofoil lift slope cy(α)</translation>
+    </message>
+    <message>
+        <source>Коэффициент подъёмной силы крыла</source>
+        <translation>Wing lift coefficient</translation>
+    </message>
+    <message>
+        <source>Поле «%1»: «%2» — введите число, например 2 или 0.5</source>
+        <translation>Field “%1”: “%2” — enter a number, for example 2 or 0.5</translation>
+    </message>
+    <message>
+        <source>Среднее по полуразмаху 1: QA(0) = n·f·G/2.</source>
+        <translation>Mean over the half-span is 1: QA(0) = n·f·G/2.</translation>
+    </message>
+    <message>
+        <source>Наклон CL(α) крыла %1 1/рад, δ = %2 (CDi = CL²/(πλ)·(1 + δ)).</source>
+        <translation>Wing lift slope CL(α) %1 1/rad, δ = %2 (CDi = CL²/(πλ)·(1 + δ)).</translation>
+    </message>
+</context>
+<context>
     <name>SpanLoadingTable</name>
     <message>
         <source>Таблица нагрузки по размаху не прочитана</source>
@@ -824,6 +1774,29 @@ Data file «</translation>
     <message>
         <source>Единицы нагрузок, сил и моментов на экране, в отчёте и в экспорте; файл данных хранит свои единицы</source>
         <translation>Units of loads, forces and moments on screen, in the report and in exports; the data file keeps its own units</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryWindow</name>
+    <message>
+        <source>Сводные эпюры</source>
+        <translation>Summary diagrams</translation>
+    </message>
+    <message>
+        <source>Сохранить…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Сохранить сводную эпюру в файл PDF, SVG, PNG, CSV или книгу Excel (Ctrl+S)</source>
+        <translation>Save the summary diagram to a PDF, SVG, PNG or CSV file or an Excel workbook (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Сводные эпюры %1</source>
+        <translation>Summary diagrams %1</translation>
+    </message>
+    <message>
+        <source>Таблица</source>
+        <translation>Table</translation>
     </message>
 </context>
 <context>
@@ -1451,6 +2424,131 @@ Data file «</translation>
     <message>
         <source>Т*м</source>
         <translation>tf·m</translation>
+    </message>
+</context>
+<context>
+    <name>TanksComponentsAxesDialog</name>
+    <message>
+        <source>Расчет нагрузок крыла</source>
+        <translation>Wing load calculation</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Сохранить исходные данные как…</source>
+        <translation>Save input data as…</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Печать исходных данных</source>
+        <translation>Print input data</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>WingLayoutChart</name>
+    <message>
+        <source>контур крыла</source>
+        <translation>wing outline</translation>
+    </message>
+    <message>
+        <source>линия четвертей хорд</source>
+        <translation>quarter-chord line</translation>
+    </message>
+    <message>
+        <source>линия центров давления</source>
+        <translation>centre of pressure line</translation>
+    </message>
+    <message>
+        <source>линия центров жесткости</source>
+        <translation>flexural axis</translation>
+    </message>
+    <message>
+        <source>линия центров тяжести крыла</source>
+        <translation>wing CG line</translation>
+    </message>
+    <message>
+        <source>линия центров тяжести топлива</source>
+        <translation>fuel CG line</translation>
+    </message>
+    <message>
+        <source>топливные баки</source>
+        <translation>fuel tanks</translation>
+    </message>
+    <message>
+        <source>оси лонжеронов (стенки баков)</source>
+        <translation>spar axes (tank walls)</translation>
+    </message>
+    <message>
+        <source>центры тяжести агрегатов</source>
+        <translation>component CGs</translation>
+    </message>
+    <message>
+        <source>условная ось Zусл</source>
+        <translation>reference axis Zref</translation>
+    </message>
+    <message>
+        <source>КОМПОНОВКА КРЫЛА </source>
+        <translation>WING LAYOUT </translation>
+    </message>
+    <message>
+        <source>Zусл</source>
+        <translation>Zref</translation>
+    </message>
+</context>
+<context>
+    <name>WingLayoutWindow</name>
+    <message>
+        <source>Компоновка крыла</source>
+        <translation>Wing layout</translation>
+    </message>
+    <message>
+        <source>Обозначения:</source>
+        <translation>Legend:</translation>
+    </message>
+    <message>
+        <source>Желтая пунктирная линия - линия центров тяжести топлива;  Зеленая - линия четвертей хорд;  Красная - линия центров давления;  Синяя - линия      </source>
+        <translation>Yellow dashed line - fuel CG line;  Green - quarter-chord line;  Red - centre of pressure line;  Blue -      </translation>
+    </message>
+    <message>
+        <source>центров жесткости;  Бордовая - линия центров тяжести.    Черными точками обозначены центры тяжести агрегатов.   Топливные баки обозна-</source>
+        <translation>flexural axis;  Maroon - wing CG line.    Black dots mark the CGs of the components.   Fuel tanks are</translation>
+    </message>
+    <message>
+        <source>чены бордовыми линиями.</source>
+        <translation>shown by maroon lines.</translation>
+    </message>
+    <message>
+        <source>Черные пунктирные линиии - оси лонжеронов, которые являются  стенками баков.</source>
+        <translation>Black dashed lines - spar axes, which are  the tank walls.</translation>
+    </message>
+    <message>
+        <source>Печать</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Печать (Ctrl+P)</source>
+        <translation>Print (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Сохранить…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Сохранить компоновку с обозначениями в файл PDF, SVG или PNG (Ctrl+S)</source>
+        <translation>Save the layout with its legend to a PDF, SVG or PNG file (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>
