@@ -66,13 +66,13 @@ public:
 
     [[noreturn]] void Refuse(const Entry& e, const char* key, const std::string& why,
                              FailureKind kind = FailureKind::FileError) const {
-        const Failure f = kind == FailureKind::FileError ? Failure(kind, FlightParameterRefusal) : Failure(kind);
+        const Failure f = kind == FailureKind::FileError ? Failure(kind, Translate("FlightEnvelope", FlightParameterRefusal)) : Failure(kind);
         throw f.WithDetail(place_ + Translate("FlightEnvelope", ", строка ") + std::to_string(e.line) + (key ? std::string(" (") + key + ")" : "") + ": " + QuotedText(e.value) +
                            (why.empty() ? "" : " — " + why));
     }
 
     [[noreturn]] void Missing(const Key& key) const {
-        throw Failure(FailureKind::FileError, FlightParameterRefusal)
+        throw Failure(FailureKind::FileError, Translate("FlightEnvelope", FlightParameterRefusal))
             .WithDetail(place_ + Translate("FlightEnvelope", ": нет строки «") + key.name + "=…» (" + Translate("FlightEnvelope", key.meaning) + ")");
     }
 
@@ -160,7 +160,7 @@ FlightParameters FlightParametersFromText(std::string_view text, const std::stri
     if (p.regulation == Regulation::CS25 && category)
         reader.Refuse(*category, "category", Translate("FlightEnvelope", "категория задаётся только для норм CS-23"));
     if (p.regulation == Regulation::CS23) {
-        if (!category) throw Failure(FailureKind::FileError, FlightParameterRefusal)
+        if (!category) throw Failure(FailureKind::FileError, Translate("FlightEnvelope", FlightParameterRefusal))
                 .WithDetail(place + Translate("FlightEnvelope", ": нет строки «category=…» (категория CS-23: normal, utility или aerobatic)"));
         bool known = false;
         for (const Category c : {Category::Normal, Category::Utility, Category::Aerobatic})

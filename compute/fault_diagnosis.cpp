@@ -149,7 +149,7 @@ std::string Number(double x) {
     return text;
 }
 
-std::string IsZero(const char* fieldName) { return std::string(FieldNamed(fieldName).meaning) + Translate("FaultDiagnosis", " равен 0"); }
+std::string IsZero(const char* fieldName) { return std::string(TableText(FieldNamed(fieldName).meaning)) + Translate("FaultDiagnosis", " равен 0"); }
 
 std::string TankWithoutLength(int tank, double z) {
     return Translate("FaultDiagnosis", "Бак ") + std::to_string(tank + 1) + Translate("FaultDiagnosis", ": начало и конец совпадают (") + Number(z) + ")";
@@ -209,7 +209,7 @@ std::string OutOfRange(const WingModel& m, const StageInfo& info) {
         }
     }
     if (!culprit) return {};
-    return std::string(culprit->meaning) + " " + Number(culpritValue) + Translate("FaultDiagnosis", ": результат вне диапазона чисел");
+    return std::string(TableText(culprit->meaning)) + " " + Number(culpritValue) + Translate("FaultDiagnosis", ": результат вне диапазона чисел");
 }
 
 const char* FaultName(FailureKind kind) {

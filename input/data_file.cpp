@@ -131,7 +131,7 @@ std::string LoadDataText(WingModel& model, std::string_view text, const std::str
         // ParseCount's syntax for a text without leading blanks.
         const std::string_view run = reader.Value();
         const auto where = [&] {
-            return place + Translate("DataFile", ", строка ") + std::to_string(reader.line()) + " («" + field.meaning + "»): ";
+            return place + Translate("DataFile", ", строка ") + std::to_string(reader.line()) + " («" + TableText(field.meaning) + "»): ";
         };
         const double previousNumber = field.IsCount() ? 0 : field.readNumber(model);
         const std::int32_t previousCount = field.IsCount() ? field.readCount(model) : 0;

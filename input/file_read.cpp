@@ -77,7 +77,7 @@ private:
 }  // namespace
 
 Failure NotARegularFile(const std::string& path, unsigned mode, const char* text) {
-    return Failure(FailureKind::FileError, text).WithDetail(FilePlace(path) + " — " + FileTypeName(mode));
+    return Failure(FailureKind::FileError, Translate("DataFile", text)).WithDetail(FilePlace(path) + " — " + FileTypeName(mode));
 }
 
 std::string ReadRegularFile(const std::string& path) {

@@ -55,3 +55,17 @@ const char* Translate(const char* context, const char* text) {
         return found->translation;
     return text;
 }
+
+std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+    std::string text;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const std::size_t n = i + 1 < pattern.size() ? static_cast<std::size_t>(pattern[i + 1] - '1') : arguments.size();
+        if (pattern[i] == '%' && n < arguments.size()) {
+            text += *(arguments.begin() + n);
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}

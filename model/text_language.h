@@ -11,6 +11,7 @@
 // (scripts/update-translations.sh); the context groups them for the
 // translator and must be a string literal.
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,9 @@ TextLanguage CurrentTextLanguage();
 
 // The text in the language of the run.
 const char* Translate(const char* context, const char* text);
+
+// `pattern` with %1, %2, … replaced by the arguments in their order.
+std::string FormatText(std::string_view pattern, std::initializer_list<std::string_view> arguments);
 
 // Marks a text of a table for translation where it is written; the code
 // that shows it calls Translate with the same context.

@@ -83,6 +83,7 @@ TEST(TextLanguage, RussianIsTheTextItself) {
     const char* text = "Файл данных не является текстовым";
     EXPECT_EQ(Translate("DataFile", text), text);
     EXPECT_EQ(TableText("Т"), std::string("Т"));
+    EXPECT_EQ(FormatText("Файл «%1», строка %2; 100%", {"a.txt", "7"}), "Файл «a.txt», строка 7; 100%");
 }
 
 TEST(TextLanguage, NamesAndLocales) {
@@ -121,7 +122,6 @@ TEST(TextLanguage, EnglishFailuresHaveNoCyrillic) {
     const LanguageScope english(TextLanguage::English);
     const std::string binary = folder.File("binary.txt", std::string("1.0\n\0\n2.0\n", 10));
     const std::string letters = folder.File("letters.txt", "abc\n");
-    const std::string badList = folder.File("cases.txt", "one\tmissing.txt\n");
     const std::string badParams = folder.File("params.txt", "regulation=CS-99\nvc=-1\n");
     struct Case {
         const char* what;
@@ -137,7 +137,7 @@ TEST(TextLanguage, EnglishFailuresHaveNoCyrillic) {
              m->Span = 0;
              RunComputation(*m);
          }},
-        {"case list naming a missing file", [&] { ReadCaseList(badList); }},
+        {"missing case list", [&] { ReadCaseList(folder.Missing()); }},
         {"flight parameters", [&] { ReadFlightParametersFile(badParams); }},
     };
     for (const Case& c : cases) {
