@@ -610,6 +610,14 @@ Open the list?</translation>
         <source>не обычный файл</source>
         <translation>not a regular file</translation>
     </message>
+    <message>
+        <source>Файл «%1»</source>
+        <translation>File “%1”</translation>
+    </message>
+    <message>
+        <source>Файл данных должен быть обычным файлом</source>
+        <translation>The data file must be a regular file</translation>
+    </message>
 </context>
 <context>
     <name>DataFileDialogs</name>
@@ -975,6 +983,10 @@ Data file «</translation>
     <message>
         <source>Порыв на V_D, отрицательная перегрузка</source>
         <translation>Gust at V_D, negative load factor</translation>
+    </message>
+    <message>
+        <source>Неверный параметр полёта</source>
+        <translation>Invalid flight parameter</translation>
     </message>
 </context>
 <context>
