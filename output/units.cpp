@@ -47,13 +47,39 @@ std::string UnitText(std::string_view tonnesForceUnit, UnitSystem units) {
     return std::string(tonnesForceUnit);
 }
 
+namespace {
+// A few symbols of the diagram titles are written with Cyrillic capitals
+// that look like Latin ones ("-МG", "PА2"); an English title writes them in
+// Latin letters.
+std::string LatinSymbol(std::string_view symbol) {
+    static constexpr std::array<std::pair<std::string_view, char>, 11> LookAlikes{{
+        {"А", 'A'}, {"В", 'B'}, {"Е", 'E'}, {"К", 'K'}, {"М", 'M'}, {"Н", 'H'}, {"О", 'O'}, {"Р", 'P'},
+        {"С", 'C'}, {"Т", 'T'}, {"Х", 'X'}}};
+    std::string latin;
+    for (std::size_t i = 0; i < symbol.size();) {
+        bool replaced = false;
+        for (const auto& [cyrillic, letter] : LookAlikes)
+            if (symbol.substr(i, cyrillic.size()) == cyrillic) {
+                latin += letter;
+                i += cyrillic.size();
+                replaced = true;
+                break;
+            }
+        if (!replaced) latin += symbol[i++];
+    }
+    return latin;
+}
+}  // namespace
+
 std::string AxisCaption(std::string_view caption, UnitSystem units) {
     const std::size_t comma = caption.rfind(',');
     if (comma == std::string_view::npos) return std::string(caption);
     // Blanks after the comma stay where the title has them.
     const std::size_t unit = caption.find_first_not_of(' ', comma + 1);
     if (unit == std::string_view::npos) return std::string(caption);
-    return std::string(caption.substr(0, unit)) + UnitText(caption.substr(unit), units);
+    const std::string_view symbol = caption.substr(0, unit);
+    return (CurrentTextLanguage() == TextLanguage::English ? LatinSymbol(symbol) : std::string(symbol)) +
+           UnitText(caption.substr(unit), units);
 }
 
 void SetRunUnits(UnitSystem units) { UnitsOfTheRun = units; }
