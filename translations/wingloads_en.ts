@@ -650,6 +650,49 @@ Open the list?</translation>
     </message>
 </context>
 <context>
+    <name>DiagramMenu</name>
+    <message>
+        <source>Эпюры нагрузок</source>
+        <translation>Load diagrams</translation>
+    </message>
+    <message>
+        <source>Компоновка крыла</source>
+        <translation>Wing layout</translation>
+    </message>
+    <message>
+        <source>Расчетные случаи</source>
+        <translation>Load cases</translation>
+    </message>
+    <message>
+        <source>Отчёт…</source>
+        <translation>Report…</translation>
+    </message>
+    <message>
+        <source>Печать отчёта</source>
+        <translation>Print report</translation>
+    </message>
+    <message>
+        <source>Сводные эпюры</source>
+        <translation>Summary diagrams</translation>
+    </message>
+    <message>
+        <source>Вклады аэродинамических сил, веса крыла, топлива и агрегатов в результирующие перерезывающую силу и момент на одном графике</source>
+        <translation>Contributions of the aerodynamic forces and of the weights of the wing, fuel and components to the resultant shear force and moment, on one chart</translation>
+    </message>
+    <message>
+        <source>&lt; Назад</source>
+        <translation>&lt; Back</translation>
+    </message>
+    <message>
+        <source>Нормировать циркуляцию</source>
+        <translation>Normalise circulation</translation>
+    </message>
+    <message>
+        <source>Умножить 11 введённых значений относительной циркуляции на один множитель так, чтобы QA(0) = n·f·G/2, и выполнить расчёт заново</source>
+        <translation>Multiply the 11 typed values of the relative circulation by one factor so that QA(0) = n·f·G/2, and compute again</translation>
+    </message>
+</context>
+<context>
     <name>DiagramWindow</name>
     <message>
         <source>Печать</source>
