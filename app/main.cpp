@@ -7,6 +7,7 @@
 #include "app/argument_bytes.h"
 #include "app/report_command.h"
 #include "project_info.h"
+#include "ui/common/display_choice.h"
 #include "ui/shell/application.h"
 
 namespace {
@@ -16,6 +17,7 @@ namespace {
 struct CommandLine {
     std::optional<ReportRequest> report;
     QString dataFile;
+    DisplayChoiceOverride display;  // --lang and --units
     QString refusal;  // why the command line cannot be followed; empty when it can
 };
 
@@ -35,6 +37,19 @@ CommandLine ReadCommandLine(int argc, char** argv) {
                        "window, and exit."),
         QStringLiteral("OUT.pdf"));
     parser.addOption(report);
+    const QCommandLineOption language(
+        QStringLiteral("lang"),
+        QStringLiteral("The language of the windows, the report and the messages: ru or en. By default the one "
+                       "chosen in the start window, else the system's (Russian for a Russian locale, English "
+                       "otherwise)."),
+        QStringLiteral("ru|en"));
+    parser.addOption(language);
+    const QCommandLineOption units(
+        QStringLiteral("units"),
+        QStringLiteral("The units shown, printed and exported: tf (tonnes-force: Т, Т/м, Т*м) or si (kN, kN/m, "
+                       "kN·m). The data file keeps its units. By default the one chosen in the start window, else tf."),
+        QStringLiteral("tf|si"));
+    parser.addOption(units);
     parser.addPositionalArgument(
         QStringLiteral("DATAFILE"),
         QStringLiteral("The data file to open at start, as \"Открыть файл данных…\" does; with --report, "
@@ -50,6 +65,20 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     }
     if (parser.isSet(help)) parser.showHelp();
     if (parser.isSet(version)) parser.showVersion();
+    if (parser.isSet(language)) {
+        result.display.language = TextLanguageNamed(parser.value(language).toStdString());
+        if (!result.display.language) {
+            result.refusal = QStringLiteral("--lang takes ru or en, not \"%1\"").arg(parser.value(language));
+            return result;
+        }
+    }
+    if (parser.isSet(units)) {
+        result.display.units = UnitSystemNamed(parser.value(units).toStdString());
+        if (!result.display.units) {
+            result.refusal = QStringLiteral("--units takes tf or si, not \"%1\"").arg(parser.value(units));
+            return result;
+        }
+    }
     const QStringList files = parser.positionalArguments();
     if (parser.isSet(report)) {
         ArgumentBytes bytes = ReadArgumentBytes(argc, argv);
@@ -59,7 +88,7 @@ CommandLine ReadCommandLine(int argc, char** argv) {
             bytes.files.clear();
             for (const QString& file : files) bytes.files.push_back(QFile::encodeName(file).toStdString());
         }
-        result.report = ReportRequest{parser.value(report), files, *bytes.report, bytes.files};
+        result.report = ReportRequest{parser.value(report), files, *bytes.report, bytes.files, result.display};
     } else if (files.size() > 1) {
         result.refusal = QStringLiteral("only one data file may be given");
     } else {
@@ -74,9 +103,11 @@ int main(int argc, char** argv) {
     const CommandLine commandLine = ReadCommandLine(argc, argv);
     if (!commandLine.refusal.isEmpty()) {
         // The program's name, what is wrong, and where to look.
-        std::fprintf(stderr, "wingloads: %s\nсм. wingloads --help\n", qPrintable(commandLine.refusal));
+        SetTextLanguage(RunDisplayChoice(commandLine.display).language);
+        std::fprintf(stderr, "wingloads: %s\n%s\n", qPrintable(commandLine.refusal),
+                     Translate("CommandLine", "см. wingloads --help"));
         return 1;
     }
     if (commandLine.report) return RunReportCommand(argc, argv, *commandLine.report);
-    return RunApplication(argc, argv, {}, commandLine.dataFile);
+    return RunApplication(argc, argv, {}, commandLine.dataFile, commandLine.display);
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -29,7 +30,7 @@ void WriteReport(const WingModel& model, const ReportSource& source, const std::
     try {
         WriteFileAtomically(path, std::string_view(document.constData(), static_cast<std::size_t>(document.size())));
     } catch (const Failure& f) {
-        throw Failure(f.kind(), QStringLiteral("Не удалось записать отчёт «%1»: %2")
+        throw Failure(f.kind(), QCoreApplication::translate("ReportCommand", "Не удалось записать отчёт «%1»: %2")
                                     .arg(QDir::toNativeSeparators(QFile::decodeName(path.c_str())),
                                          QString::fromUtf8(f.what()))
                                     .toStdString())
@@ -41,7 +42,9 @@ void WriteReport(const WingModel& model, const ReportSource& source, const std::
 
 int RunReportCommand(int& argc, char** argv, const ReportRequest& request) {
     if (request.dataFiles.size() > 1) {
-        std::fprintf(stderr, "wingloads: only one data file may be given\nсм. wingloads --help\n");
+        SetTextLanguage(RunDisplayChoice(request.display).language);
+        std::fprintf(stderr, "wingloads: only one data file may be given\n%s\n",
+                     Translate("CommandLine", "см. wingloads --help"));
         return 1;
     }
     const std::string dataFile = request.dataFileBytes.empty() ? std::string(DataFileName) : request.dataFileBytes[0];
@@ -49,6 +52,7 @@ int RunReportCommand(int& argc, char** argv, const ReportRequest& request) {
     // out the same wherever it runs.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    ApplyDisplayChoice(application, RunDisplayChoice(request.display));
 
     try {
         auto model = std::make_unique<WingModel>();

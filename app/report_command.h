@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/common/display_choice.h"
+
 struct ReportRequest {
     QString output;         // the PDF file to write
     QStringList dataFiles;  // at most one; none: the standard data file
@@ -17,6 +19,7 @@ struct ReportRequest {
     // written (a name that is not UTF-8 survives only so).
     std::string outputBytes;
     std::vector<std::string> dataFileBytes;
+    DisplayChoiceOverride display;  // the report's language and units
 };
 
 // Loads the data file, computes, writes the report; returns the exit status.

@@ -1,4 +1,5 @@
 #include "cases/case_list_file.h"
+#include "model/text_language.h"
 
 #include <unistd.h>
 
@@ -25,7 +26,7 @@ fs::path AbsoluteNormal(const fs::path& p) { return fs::absolute(p).lexically_no
 fs::path ListFolder(const std::string& listPath) { return AbsoluteNormal(listPath).parent_path(); }
 
 std::string ReadListText(const std::string& listPath) {
-    const std::string place = "Список случаев «" + listPath + "»";
+    const std::string place = Translate("CaseList", "Список случаев «") + listPath + "»";
     auto fail = [&](const Failure& failure) { throw failure.WithDetail(place); };
     std::error_code error;
     const fs::file_status status = fs::status(listPath, error);
@@ -36,9 +37,9 @@ std::string ReadListText(const std::string& listPath) {
         fail(Failure(FailureKind::FileNotFound));
     }
     // A FIFO or a device would block the reading or never end.
-    if (!fs::is_regular_file(status)) fail(Failure(FailureKind::FileError, "Не обычный файл"));
+    if (!fs::is_regular_file(status)) fail(Failure(FailureKind::FileError, Translate("CaseList", "Не обычный файл")));
     if (fs::file_size(listPath, error) > MaxListBytes)
-        fail(Failure(FailureKind::FileError, "Файл больше 1 МБ: это не список случаев"));
+        fail(Failure(FailureKind::FileError, Translate("CaseList", "Файл больше 1 МБ: это не список случаев")));
     std::ifstream in(listPath, std::ios::binary);
     if (!in) {
         if (errno == EACCES) fail(Failure(FailureKind::FileAccessDenied));
@@ -106,7 +107,7 @@ std::string ListLine(const std::string& path, const std::string& name) {
 std::string FileNameOf(const std::string& caseName) {
     std::string name;
     for (char c : caseName) name += (c == '/' || c == '\0' || (c >= 0 && c < 32)) ? '_' : c;
-    if (name.find_first_not_of(" .") == std::string::npos) name = "случай";
+    if (name.find_first_not_of(" .") == std::string::npos) name = Translate("CaseList", "случай");
     // Room for " (n).txt" within the 255 bytes of a file name, cut before a
     // character's first byte.
     constexpr std::size_t MaxBaseBytes = 240;

@@ -1,4 +1,5 @@
 #include "cases/case_names.h"
+#include "model/text_language.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ bool BoundCaseName(std::string& name) {
 
 std::string CaseNamesCutNotice(int count) {
     const std::string limit = std::to_string(MaxCaseNameLength);
-    if (count == 1) return "Имя случая длиннее " + limit + " знаков сокращено до " + limit + " знаков";
-    return "Имена случаев длиннее " + limit + " знаков сокращены до " + limit + " знаков: " + std::to_string(count);
+    if (count == 1) return Translate("CaseList", "Имя случая длиннее ") + limit + Translate("CaseList", " знаков сокращено до ") + limit + Translate("CaseList", " знаков");
+    return Translate("CaseList", "Имена случаев длиннее ") + limit + Translate("CaseList", " знаков сокращены до ") + limit + Translate("CaseList", " знаков: ") + std::to_string(count);
 }
 
 CaseNames::Named CaseNames::Add(std::string wanted) {

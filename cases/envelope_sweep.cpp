@@ -1,4 +1,5 @@
 #include "cases/envelope_sweep.h"
+#include "model/text_language.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -65,7 +66,7 @@ private:
             if (failure.empty()) failure = ComputeInputsOf(model, CaseNameOfFile(path));
             return failure;
         } catch (const std::exception& e) {
-            return std::string(e.what()) + "\nФайл данных «" + path + "»";
+            return std::string(e.what()) + Translate("Envelope", "\nФайл данных «") + path + "»";
         }
     }
 

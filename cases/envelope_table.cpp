@@ -1,4 +1,5 @@
 #include "cases/envelope_table.h"
+#include "model/text_language.h"
 
 #include "output/station_table.h"
 #include "output/table_xlsx.h"
@@ -47,7 +48,7 @@ std::string EnvelopeCsv(const Envelope& envelope, const std::vector<std::string>
 namespace {
 
 std::vector<TableSheet> EnvelopeSheets(const Table& stations, const Table& key) {
-    return {{"Огибающая", &stations}, {"Случаи", &key}};
+    return {{Translate("Envelope", "Огибающая"), &stations}, {Translate("Envelope", "Случаи"), &key}};
 }
 
 }  // namespace

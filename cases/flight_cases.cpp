@@ -1,4 +1,5 @@
 #include "cases/flight_cases.h"
+#include "model/text_language.h"
 
 #include <cstdio>
 #include <memory>
@@ -12,7 +13,7 @@
 namespace {
 
 Failure WingRefusal(const std::string& why) {
-    return Failure(FailureKind::FileError, "Огибающая полёта не строится").WithDetail(why);
+    return Failure(FailureKind::FileError, Translate("FlightEnvelope", "Огибающая полёта не строится")).WithDetail(why);
 }
 
 std::string Tonnes(double t) {
@@ -37,25 +38,25 @@ double FuelMass(const WingModel& inputs) {
 
 std::vector<FlightMass> FlightMasses(const WingModel& inputs) {
     if (!(inputs.TakeoffWeight > 0))
-        throw WingRefusal("Взлётный вес должен быть больше 0 (" + Tonnes(inputs.TakeoffWeight) + " т)");
-    std::vector<FlightMass> masses{{"взлётная масса", inputs.TakeoffWeight, true}};
+        throw WingRefusal(Translate("FlightEnvelope", "Взлётный вес должен быть больше 0 (") + Tonnes(inputs.TakeoffWeight) + Translate("FlightEnvelope", " т)"));
+    std::vector<FlightMass> masses{{Translate("FlightEnvelope", "взлётная масса"), inputs.TakeoffWeight, true}};
     const double fuel = FuelMass(inputs);
     if (fuel > 0) {
         const double zeroFuel = Store(Extended(inputs.TakeoffWeight) - fuel);
         if (!(zeroFuel > 0))
-            throw WingRefusal("Топливо баков (" + Tonnes(fuel) + " т) не меньше взлётного веса (" +
-                              Tonnes(inputs.TakeoffWeight) + " т)");
-        masses.push_back({"без топлива", zeroFuel, false});
+            throw WingRefusal(Translate("FlightEnvelope", "Топливо баков (") + Tonnes(fuel) + Translate("FlightEnvelope", " т) не меньше взлётного веса (") +
+                              Tonnes(inputs.TakeoffWeight) + Translate("FlightEnvelope", " т)"));
+        masses.push_back({Translate("FlightEnvelope", "без топлива"), zeroFuel, false});
     }
     return masses;
 }
 
 WingPlanform PlanformOf(const WingModel& inputs, const FlightParameters& p) {
-    if (!(inputs.Span > 0)) throw WingRefusal("Размах крыла должен быть больше 0");
+    if (!(inputs.Span > 0)) throw WingRefusal(Translate("FlightEnvelope", "Размах крыла должен быть больше 0"));
     WingPlanform w;
     w.span = inputs.Span;
     w.area = Store(((Extended(inputs.RootChord) + inputs.TipChord) / 2) * inputs.Span);
-    if (!(w.area > 0)) throw WingRefusal("Площадь крыла (корневая и концевая хорды) должна быть больше 0");
+    if (!(w.area > 0)) throw WingRefusal(Translate("FlightEnvelope", "Площадь крыла (корневая и концевая хорды) должна быть больше 0"));
     w.meanChord = Store(Extended(w.area) / w.span);
     w.liftSlope = p.liftSlope ? *p.liftSlope
                               : EstimatedLiftSlope(Store((Extended(w.span) * w.span) / w.area), inputs.SweepAngle);
@@ -82,7 +83,7 @@ std::string FlightCaseName(const DesignLoadFactor& factor, const FlightMass& mas
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%.2f", factor.n < 0 ? -factor.n : factor.n);
     const std::string sign = factor.n < 0 && std::string(buffer) != "0.00" ? "\u2212" : "";
-    const char* source = factor.source == LoadSource::Manoeuvre ? "Манёвр" : "Порыв";
+    const char* source = factor.source == LoadSource::Manoeuvre ? Translate("FlightEnvelope", "Манёвр") : Translate("FlightEnvelope", "Порыв");
     return std::string(source) + " n = " + sign + buffer + ", " + mass.name;
 }
 

@@ -1,4 +1,5 @@
 #include "cases/flight_parameters_text.h"
+#include "model/text_language.h"
 
 #include <array>
 #include <cctype>
@@ -23,14 +24,14 @@ struct Key {
 };
 
 constexpr std::array<Key, 8> Keys = {{
-    {"regulation", "нормы: CS-23 или CS-25", true},
-    {"category", "категория CS-23: normal, utility или aerobatic", false},
-    {"cl_max", "наибольший коэффициент подъёмной силы", true},
-    {"cl_min", "наименьший (отрицательный) коэффициент подъёмной силы", true},
-    {"lift_slope", "производная подъёмной силы по углу атаки, 1/рад", false},
-    {"vc", "расчётная крейсерская скорость V_C, м/с", true},
-    {"vd", "расчётная скорость пикирования V_D, м/с", true},
-    {"altitude", "высота, м", false},
+    {"regulation", TEXT_NOOP("FlightEnvelope", "нормы: CS-23 или CS-25"), true},
+    {"category", TEXT_NOOP("FlightEnvelope", "категория CS-23: normal, utility или aerobatic"), false},
+    {"cl_max", TEXT_NOOP("FlightEnvelope", "наибольший коэффициент подъёмной силы"), true},
+    {"cl_min", TEXT_NOOP("FlightEnvelope", "наименьший (отрицательный) коэффициент подъёмной силы"), true},
+    {"lift_slope", TEXT_NOOP("FlightEnvelope", "производная подъёмной силы по углу атаки, 1/рад"), false},
+    {"vc", TEXT_NOOP("FlightEnvelope", "расчётная крейсерская скорость V_C, м/с"), true},
+    {"vd", TEXT_NOOP("FlightEnvelope", "расчётная скорость пикирования V_D, м/с"), true},
+    {"altitude", TEXT_NOOP("FlightEnvelope", "высота, м"), false},
 }};
 
 std::string_view Trim(std::string_view s) {
@@ -65,14 +66,14 @@ public:
 
     [[noreturn]] void Refuse(const Entry& e, const char* key, const std::string& why,
                              FailureKind kind = FailureKind::FileError) const {
-        const Failure f = kind == FailureKind::FileError ? Failure(kind, FlightParameterRefusal) : Failure(kind);
-        throw f.WithDetail(place_ + ", строка " + std::to_string(e.line) + (key ? std::string(" (") + key + ")" : "") + ": " + QuotedText(e.value) +
+        const Failure f = kind == FailureKind::FileError ? Failure(kind, Translate("FlightEnvelope", FlightParameterRefusal)) : Failure(kind);
+        throw f.WithDetail(place_ + Translate("FlightEnvelope", ", строка ") + std::to_string(e.line) + (key ? std::string(" (") + key + ")" : "") + ": " + QuotedText(e.value) +
                            (why.empty() ? "" : " — " + why));
     }
 
     [[noreturn]] void Missing(const Key& key) const {
-        throw Failure(FailureKind::FileError, FlightParameterRefusal)
-            .WithDetail(place_ + ": нет строки «" + key.name + "=…» (" + key.meaning + ")");
+        throw Failure(FailureKind::FileError, Translate("FlightEnvelope", FlightParameterRefusal))
+            .WithDetail(place_ + Translate("FlightEnvelope", ": нет строки «") + key.name + "=…» (" + Translate("FlightEnvelope", key.meaning) + ")");
     }
 
     void Read(std::string_view text) {
@@ -91,11 +92,11 @@ public:
             const std::string_view name = Trim(line.substr(0, std::min(equals, line.size())));
             const Entry entry{lineNumber, std::string(equals == std::string_view::npos ? line : Trim(line.substr(equals + 1)))};
             if (equals == std::string_view::npos)
-                Refuse(entry, nullptr, "строка не вида «ключ=значение»");
+                Refuse(entry, nullptr, Translate("FlightEnvelope", "строка не вида «ключ=значение»"));
             const Key* key = FindKey(name);
-            if (!key) Refuse({lineNumber, std::string(name)}, nullptr, "неизвестный ключ; ключи: regulation, category, cl_max, cl_min, lift_slope, vc, vd, altitude");
+            if (!key) Refuse({lineNumber, std::string(name)}, nullptr, Translate("FlightEnvelope", "неизвестный ключ; ключи: regulation, category, cl_max, cl_min, lift_slope, vc, vd, altitude"));
             if (const auto found = entries_.find(key->name); found != entries_.end())
-                Refuse(entry, key->name, "ключ уже задан в строке " + std::to_string(found->second.line));
+                Refuse(entry, key->name, Translate("FlightEnvelope", "ключ уже задан в строке ") + std::to_string(found->second.line));
             entries_[key->name] = entry;
         }
     }
@@ -110,11 +111,11 @@ public:
     const Entry* Find(const char* name) const { return Find(*FindKey(name)); }
 
     double Number(const Entry& e, const char* key) const {
-        if (e.value.empty()) Refuse(e, key, "нет значения");
+        if (e.value.empty()) Refuse(e, key, Translate("FlightEnvelope", "нет значения"));
         try {
             return ParseNumber(e.value);
         } catch (const Failure& f) {
-            Refuse(e, key, "не число", f.kind());
+            Refuse(e, key, Translate("FlightEnvelope", "не число"), f.kind());
         }
     }
 
@@ -153,39 +154,39 @@ FlightParameters FlightParametersFromText(std::string_view text, const std::stri
     else if (SameLetters(regulation.value, "CS-25"))
         p.regulation = Regulation::CS25;
     else
-        reader.Refuse(regulation, "regulation", "нормы CS-23 или CS-25");
+        reader.Refuse(regulation, "regulation", Translate("FlightEnvelope", "нормы CS-23 или CS-25"));
 
     const Entry* category = reader.Find("category");
     if (p.regulation == Regulation::CS25 && category)
-        reader.Refuse(*category, "category", "категория задаётся только для норм CS-23");
+        reader.Refuse(*category, "category", Translate("FlightEnvelope", "категория задаётся только для норм CS-23"));
     if (p.regulation == Regulation::CS23) {
-        if (!category) throw Failure(FailureKind::FileError, FlightParameterRefusal)
-                .WithDetail(place + ": нет строки «category=…» (категория CS-23: normal, utility или aerobatic)");
+        if (!category) throw Failure(FailureKind::FileError, Translate("FlightEnvelope", FlightParameterRefusal))
+                .WithDetail(place + Translate("FlightEnvelope", ": нет строки «category=…» (категория CS-23: normal, utility или aerobatic)"));
         bool known = false;
         for (const Category c : {Category::Normal, Category::Utility, Category::Aerobatic})
             if (SameLetters(category->value, CategoryName(c))) p.category = c, known = true;
-        if (!known) reader.Refuse(*category, "category", "категория normal, utility или aerobatic");
+        if (!known) reader.Refuse(*category, "category", Translate("FlightEnvelope", "категория normal, utility или aerobatic"));
     }
 
     // Each number with the test it must pass.
     auto positive = [&](const Entry& e, const char* key) {
         const double x = reader.Number(e, key);
-        if (!(x > 0)) reader.Refuse(e, key, "нужно число больше 0");
+        if (!(x > 0)) reader.Refuse(e, key, Translate("FlightEnvelope", "нужно число больше 0"));
         return x;
     };
     p.clMax = positive(*reader.Find("cl_max"), "cl_max");
     const Entry& clMin = *reader.Find("cl_min");
     p.clMin = reader.Number(clMin, "cl_min");
-    if (!(p.clMin < 0)) reader.Refuse(clMin, "cl_min", "нужно отрицательное число");
+    if (!(p.clMin < 0)) reader.Refuse(clMin, "cl_min", Translate("FlightEnvelope", "нужно отрицательное число"));
     if (const Entry* slope = reader.Find("lift_slope")) p.liftSlope = positive(*slope, "lift_slope");
     p.vc = positive(*reader.Find("vc"), "vc");
     const Entry& vd = *reader.Find("vd");
     p.vd = positive(vd, "vd");
-    if (!(p.vd > p.vc)) reader.Refuse(vd, "vd", "V_D должна быть больше V_C");
+    if (!(p.vd > p.vc)) reader.Refuse(vd, "vd", Translate("FlightEnvelope", "V_D должна быть больше V_C"));
     if (const Entry* altitude = reader.Find("altitude")) {
         p.altitude = reader.Number(*altitude, "altitude");
         if (!(p.altitude >= 0 && p.altitude <= IsaTopAltitude))
-            reader.Refuse(*altitude, "altitude", "высота от 0 до 11000 м");
+            reader.Refuse(*altitude, "altitude", Translate("FlightEnvelope", "высота от 0 до 11000 м"));
     }
     return p;
 }

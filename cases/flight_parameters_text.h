@@ -22,8 +22,9 @@
 #include <string_view>
 
 #include "cases/flight_rules.h"
+#include "model/text_language.h"
 
-inline constexpr const char* FlightParameterRefusal = "Неверный параметр полёта";
+inline constexpr const char* FlightParameterRefusal = TEXT_NOOP("FlightEnvelope", "Неверный параметр полёта");
 
 // Reads the parameters from `text`; `place` names its source in a failure
 // ("Файл «/home/u/flight.txt»").

@@ -1,4 +1,5 @@
 #include "cases/flight_rules.h"
+#include "model/text_language.h"
 
 #include <algorithm>
 #include <cmath>
@@ -143,16 +144,16 @@ VnDiagram BuildVnDiagram(const FlightParameters& p, const WingPlanform& wing, do
     const VnPoint level{0, 1};
     d.gustLines = {{level, cUp}, {level, cDown}, {level, dUp}, {level, dDown}, {cUp, dUp}, {cDown, dDown}};
 
-    d.corners.push_back({"S", "Сваливание при n = 1", d.stallSpeed, 1});
-    d.corners.push_back({"A", "Манёвр: положительная перегрузка", d.manoeuvreSpeed, nA});
-    if (d.manoeuvreSpeed < p.vd) d.corners.push_back({"D", "Манёвр на V_D", p.vd, d.positiveLimit});
-    if (vg < vd) d.corners.push_back({"E", "Манёвр на V_D, отрицательная перегрузка", p.vd, d.negativeLimitAtVd});
-    if (vg < vc) d.corners.push_back({"F", "Манёвр на V_C, отрицательная перегрузка", p.vc, d.negativeLimit});
-    d.corners.push_back({"G", "Манёвр: отрицательная перегрузка", d.negativeCornerSpeed, nG});
-    d.corners.push_back({"C+", "Порыв на V_C", cUp.v, cUp.n});
-    d.corners.push_back({"C−", "Порыв на V_C, отрицательная перегрузка", cDown.v, cDown.n});
-    d.corners.push_back({"D+", "Порыв на V_D", dUp.v, dUp.n});
-    d.corners.push_back({"D−", "Порыв на V_D, отрицательная перегрузка", dDown.v, dDown.n});
+    d.corners.push_back({"S", Translate("FlightEnvelope", "Сваливание при n = 1"), d.stallSpeed, 1});
+    d.corners.push_back({"A", Translate("FlightEnvelope", "Манёвр: положительная перегрузка"), d.manoeuvreSpeed, nA});
+    if (d.manoeuvreSpeed < p.vd) d.corners.push_back({"D", Translate("FlightEnvelope", "Манёвр на V_D"), p.vd, d.positiveLimit});
+    if (vg < vd) d.corners.push_back({"E", Translate("FlightEnvelope", "Манёвр на V_D, отрицательная перегрузка"), p.vd, d.negativeLimitAtVd});
+    if (vg < vc) d.corners.push_back({"F", Translate("FlightEnvelope", "Манёвр на V_C, отрицательная перегрузка"), p.vc, d.negativeLimit});
+    d.corners.push_back({"G", Translate("FlightEnvelope", "Манёвр: отрицательная перегрузка"), d.negativeCornerSpeed, nG});
+    d.corners.push_back({"C+", Translate("FlightEnvelope", "Порыв на V_C"), cUp.v, cUp.n});
+    d.corners.push_back({"C−", Translate("FlightEnvelope", "Порыв на V_C, отрицательная перегрузка"), cDown.v, cDown.n});
+    d.corners.push_back({"D+", Translate("FlightEnvelope", "Порыв на V_D"), dUp.v, dUp.n});
+    d.corners.push_back({"D−", Translate("FlightEnvelope", "Порыв на V_D, отрицательная перегрузка"), dDown.v, dDown.n});
 
     // The extremes of the limit envelope: its corners, the manoeuvre first
     // where a gust reaches the same factor.

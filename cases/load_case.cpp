@@ -1,4 +1,5 @@
 #include "cases/load_case.h"
+#include "model/text_language.h"
 
 #include <charconv>
 #include <exception>
@@ -39,7 +40,7 @@ std::string LoadInputsInto(WingModel& model, const std::string& path) {
         LoadDataFile(model, path);
         return {};
     } catch (const std::exception& e) {
-        return TwoLineMessage(e, "Файл данных «" + path + "»");
+        return TwoLineMessage(e, Translate("CaseList", "Файл данных «") + path + "»");
     }
 }
 
@@ -48,7 +49,7 @@ std::string ComputeInputsOf(WingModel& model, const std::string& name) {
         RunComputation(model);
         return {};
     } catch (const std::exception& e) {
-        return TwoLineMessage(e, "Расчет случая «" + name + "»");
+        return TwoLineMessage(e, Translate("CaseList", "Расчет случая «") + name + "»");
     }
 }
 
@@ -79,14 +80,14 @@ std::string VariantName(const std::string& base, std::optional<double> loadFacto
         if (!number.empty() && number[0] == '-') number.replace(0, 1, "\u2212");
         name += ", n = " + number;
     }
-    if (noFuel) name += ", без топлива";
+    if (noFuel) name += Translate("CaseList", ", без топлива");
     return name;
 }
 
 LoadCase DeriveVariant(const LoadCase& base, std::optional<double> loadFactor, bool noFuel) {
     if (!base.model)
-        throw Failure(FailureKind::FileError, "Случай не загружен: вариант строится из его исходных данных")
-            .WithDetail("Случай «" + base.name + "»");
+        throw Failure(FailureKind::FileError, Translate("CaseList", "Случай не загружен: вариант строится из его исходных данных"))
+            .WithDetail(Translate("CaseList", "Случай «") + base.name + "»");
     LoadCase c = CaseFromInputs(VariantName(base.name, loadFactor, noFuel), *base.model);
     if (loadFactor) c.model->LoadFactor = *loadFactor;
     if (noFuel) c.model->TankCount = 0;

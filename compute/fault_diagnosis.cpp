@@ -1,4 +1,5 @@
 #include "compute/fault_diagnosis.h"
+#include "model/text_language.h"
 
 #include <algorithm>
 #include <charconv>
@@ -84,24 +85,24 @@ struct StageInfo {
 StageInfo InfoOf(ComputationStage stage) {
     using S = ComputationStage;
     switch (stage) {
-    case S::Circulation: return {"Интерполяция циркуляции", Circulation, false};
-    case S::DerivedScalars: return {"Расчёт расчётной нагрузки", LoadScalars | Sweep, false};
-    case S::SpanGrid: return {"Разбивка полуразмаха на сечения", 0, false};
-    case S::AeroLoads: return {"Расчёт аэродинамических нагрузок", AeroInputs, true};
-    case S::WingWeightLoads: return {"Расчёт нагрузок от веса крыла", WingWeightInputs, true};
-    case S::TankLoads: return {"Расчёт нагрузок от веса баков", TankInputs, false};
-    case S::ComponentLoads: return {"Расчёт нагрузок от веса агрегатов", ComponentInputs, false};
-    case S::Resultants: return {"Расчёт результирующих силы и момента", ResultantInputs, false};
-    case S::AxisMoments: return {"Расчёт моментов относительно Zусл.", AxisMomentInputs, false};
+    case S::Circulation: return {Translate("FaultDiagnosis", "Интерполяция циркуляции"), Circulation, false};
+    case S::DerivedScalars: return {Translate("FaultDiagnosis", "Расчёт расчётной нагрузки"), LoadScalars | Sweep, false};
+    case S::SpanGrid: return {Translate("FaultDiagnosis", "Разбивка полуразмаха на сечения"), 0, false};
+    case S::AeroLoads: return {Translate("FaultDiagnosis", "Расчёт аэродинамических нагрузок"), AeroInputs, true};
+    case S::WingWeightLoads: return {Translate("FaultDiagnosis", "Расчёт нагрузок от веса крыла"), WingWeightInputs, true};
+    case S::TankLoads: return {Translate("FaultDiagnosis", "Расчёт нагрузок от веса баков"), TankInputs, false};
+    case S::ComponentLoads: return {Translate("FaultDiagnosis", "Расчёт нагрузок от веса агрегатов"), ComponentInputs, false};
+    case S::Resultants: return {Translate("FaultDiagnosis", "Расчёт результирующих силы и момента"), ResultantInputs, false};
+    case S::AxisMoments: return {Translate("FaultDiagnosis", "Расчёт моментов относительно Zусл."), AxisMomentInputs, false};
     case S::BendingAndTwisting:
-        return {"Расчёт изгибающего и крутящего моментов", AxisMomentInputs | StiffnessAxis, false};
+        return {Translate("FaultDiagnosis", "Расчёт изгибающего и крутящего моментов"), AxisMomentInputs | StiffnessAxis, false};
     case S::WingLayout:
-        return {"Построение компоновки крыла",
+        return {Translate("FaultDiagnosis", "Построение компоновки крыла"),
                 Chords | Span | Sweep | Tanks | Components | ComponentAxes | FuelAxis | PressureAxis |
                     StiffnessAxis | WingCgAxis,
                 false};
     }
-    return {"Расчёт", 0, false};
+    return {Translate("FaultDiagnosis", "Расчёт"), 0, false};
 }
 
 unsigned GroupOf(const InputField& field) {
@@ -148,10 +149,10 @@ std::string Number(double x) {
     return text;
 }
 
-std::string IsZero(const char* fieldName) { return std::string(FieldNamed(fieldName).meaning) + " равен 0"; }
+std::string IsZero(const char* fieldName) { return std::string(TableText(FieldNamed(fieldName).meaning)) + Translate("FaultDiagnosis", " равен 0"); }
 
 std::string TankWithoutLength(int tank, double z) {
-    return "Бак " + std::to_string(tank + 1) + ": начало и конец совпадают (" + Number(z) + ")";
+    return Translate("FaultDiagnosis", "Бак ") + std::to_string(tank + 1) + Translate("FaultDiagnosis", ": начало и конец совпадают (") + Number(z) + ")";
 }
 
 // The first counted tank that begins where it ends and holds a station: the
@@ -171,7 +172,7 @@ std::string TankOfZeroLength(const WingModel& m) {
 std::string SparAxisCause(const WingModel& m) {
     if (m.TankCount < 1) return {};
     if (m.TankStart[0] == m.TankEnd[0]) return TankWithoutLength(0, m.TankStart[0]);
-    if (m.TankEnd[0] == 0) return "Бак 1: конец в корне крыла (" + Number(m.TankEnd[0]) + ")";
+    if (m.TankEnd[0] == 0) return Translate("FaultDiagnosis", "Бак 1: конец в корне крыла (") + Number(m.TankEnd[0]) + ")";
     if (m.Span == 0) return IsZero("Span");
     return {};
 }
@@ -208,14 +209,14 @@ std::string OutOfRange(const WingModel& m, const StageInfo& info) {
         }
     }
     if (!culprit) return {};
-    return std::string(culprit->meaning) + " " + Number(culpritValue) + ": результат вне диапазона чисел";
+    return std::string(TableText(culprit->meaning)) + " " + Number(culpritValue) + Translate("FaultDiagnosis", ": результат вне диапазона чисел");
 }
 
 const char* FaultName(FailureKind kind) {
     switch (kind) {
-    case FailureKind::DivisionByZero: return "деление на 0";
-    case FailureKind::InvalidOperation: return "деление 0 на 0";
-    default: return "результат вне диапазона чисел";
+    case FailureKind::DivisionByZero: return Translate("FaultDiagnosis", "деление на 0");
+    case FailureKind::InvalidOperation: return Translate("FaultDiagnosis", "деление 0 на 0");
+    default: return Translate("FaultDiagnosis", "результат вне диапазона чисел");
     }
 }
 

@@ -1,4 +1,5 @@
 #include "compute/loading_table.h"
+#include "model/text_language.h"
 
 #include <cmath>
 #include <string>
@@ -9,7 +10,7 @@
 namespace {
 
 [[noreturn]] void Refuse(const std::string& cause) {
-    throw Failure(FailureKind::SpanLoadingRefused, "Распределение нагрузки по размаху не принято")
+    throw Failure(FailureKind::SpanLoadingRefused, Translate("SpanLoading", "Распределение нагрузки по размаху не принято"))
         .WithDetail(cause);
 }
 
@@ -19,13 +20,13 @@ struct Knot {
 
 // The table mirrored about the root, ending at 0 at both tips.
 std::vector<Knot> MirroredKnots(const std::vector<SpanLoadingPoint>& table) {
-    if (table.size() < 2) Refuse("в таблице меньше двух точек");
+    if (table.size() < 2) Refuse(Translate("SpanLoading", "в таблице меньше двух точек"));
     for (std::size_t i = 0; i < table.size(); ++i) {
         const double z = table[i].Z;
-        if (!(z >= 0 && z <= 1)) Refuse("точка " + std::to_string(i + 1) + " лежит вне полуразмаха");
+        if (!(z >= 0 && z <= 1)) Refuse(Translate("SpanLoading", "точка ") + std::to_string(i + 1) + Translate("SpanLoading", " лежит вне полуразмаха"));
         if (i > 0 && !(z > table[i - 1].Z))
-            Refuse("точки " + std::to_string(i) + " и " + std::to_string(i + 1) + " не по возрастанию z");
-        if (!std::isfinite(table[i].Value)) Refuse("точка " + std::to_string(i + 1) + ": нагрузка не число");
+            Refuse(Translate("SpanLoading", "точки ") + std::to_string(i) + Translate("SpanLoading", " и ") + std::to_string(i + 1) + Translate("SpanLoading", " не по возрастанию z"));
+        if (!std::isfinite(table[i].Value)) Refuse(Translate("SpanLoading", "точка ") + std::to_string(i + 1) + Translate("SpanLoading", ": нагрузка не число"));
     }
     std::vector<Knot> half;
     for (const SpanLoadingPoint& p : table) half.push_back({p.Z, p.Value, 0});
@@ -105,7 +106,7 @@ Distribution TableCirculation(const std::vector<SpanLoadingPoint>& table) {
             area += SegmentIntegral(knots[i], knots[i + 1]) / 2;
     }
     if (!(area > 0) || !std::isfinite(static_cast<double>(area)))
-        Refuse("интеграл нагрузки по полуразмаху не больше нуля");
+        Refuse(Translate("SpanLoading", "интеграл нагрузки по полуразмаху не больше нуля"));
     Distribution circulation{};
     std::size_t seg = 0;
     for (int s = 0; s < StationCount; ++s) {

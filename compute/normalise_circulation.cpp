@@ -1,4 +1,5 @@
 #include "compute/normalise_circulation.h"
+#include "model/text_language.h"
 
 #include <cmath>
 #include <memory>
@@ -10,7 +11,7 @@
 namespace {
 
 [[noreturn]] void Refuse(const char* cause) {
-    throw Failure(FailureKind::SpanLoadingRefused, "Циркуляция не нормирована").WithDetail(cause);
+    throw Failure(FailureKind::SpanLoadingRefused, Translate("SpanLoading", "Циркуляция не нормирована")).WithDetail(cause);
 }
 
 }  // namespace
@@ -28,13 +29,13 @@ double TypedCirculationIntegral(const WingModel& model) {
 
 void NormaliseCirculation(WingModel& model) {
     if (model.Loading.Method != SpanLoadingMethod::Typed)
-        Refuse("рассчитанная или импортированная циркуляция уже нормирована");
+        Refuse(Translate("SpanLoading", "рассчитанная или импортированная циркуляция уже нормирована"));
     auto m = std::make_unique<WingModel>();
     m->Circulation = model.Circulation;
     for (int pass = 0; pass < 2; ++pass) {
         const double integral = TypedCirculationIntegral(*m);
         if (!(integral > 0) || !std::isfinite(integral))
-            Refuse("интеграл циркуляции по полуразмаху не больше 0");
+            Refuse(Translate("SpanLoading", "интеграл циркуляции по полуразмаху не больше 0"));
         for (int station : ReferenceStation)
             m->Circulation[station] = Store(Extended(m->Circulation[station]) / integral);
     }

@@ -1,4 +1,5 @@
 #include "input/data_file.h"
+#include "model/text_language.h"
 
 #include <algorithm>
 #include <optional>
@@ -12,7 +13,7 @@
 #include "model/input_fields.h"
 
 const char* const DataFileName = " Файл_данных.txt";
-const char* const NotATextFile = "Файл данных не является текстовым";
+const char* const NotATextFile = TEXT_NOOP("DataFile", "Файл данных не является текстовым");
 
 namespace {
 
@@ -119,8 +120,8 @@ std::string LoadDataFile(WingModel& model, const std::string& path) {
 
 std::string LoadDataText(WingModel& model, std::string_view text, const std::string& place) {
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
-        throw Failure(FailureKind::FileError, NotATextFile)
-            .WithDetail(place + ", строка " + std::to_string(LineAt(text, nul)) + ": нулевой байт (NUL)");
+        throw Failure(FailureKind::FileError, Translate("DataFile", NotATextFile))
+            .WithDetail(place + Translate("DataFile", ", строка ") + std::to_string(LineAt(text, nul)) + Translate("DataFile", ": нулевой байт (NUL)"));
     LineReader reader(text);
     int valuesRead = 0;
     for (const InputField& field : InputFields) {
@@ -130,7 +131,7 @@ std::string LoadDataText(WingModel& model, std::string_view text, const std::str
         // ParseCount's syntax for a text without leading blanks.
         const std::string_view run = reader.Value();
         const auto where = [&] {
-            return place + ", строка " + std::to_string(reader.line()) + " («" + field.meaning + "»): ";
+            return place + Translate("DataFile", ", строка ") + std::to_string(reader.line()) + " («" + TableText(field.meaning) + "»): ";
         };
         const double previousNumber = field.IsCount() ? 0 : field.readNumber(model);
         const std::int32_t previousCount = field.IsCount() ? field.readCount(model) : 0;
@@ -145,21 +146,21 @@ std::string LoadDataText(WingModel& model, std::string_view text, const std::str
             else
                 field.number(model) = previousNumber;
             throw Failure(FailureKind::InvalidNumericInput)
-                .WithDetail(where() + QuotedText(*cut) + " — число разорвано пробелом");
+                .WithDetail(where() + QuotedText(*cut) + Translate("DataFile", " — число разорвано пробелом"));
         }
         if (!run.empty()) ++valuesRead;
         reader.NextLine();
     }
     if (valuesRead < InputFieldCount)
-        return place + ": значений " + std::to_string(valuesRead) + " из " + std::to_string(InputFieldCount) +
-               ", недостающие приняты равными 0";
+        return place + Translate("DataFile", ": значений ") + std::to_string(valuesRead) + Translate("DataFile", " из ") + std::to_string(InputFieldCount) +
+               Translate("DataFile", ", недостающие приняты равными 0");
     // A computed or imported loading names itself after the 63 values; any
     // other text there is not read, and the user is told.
     model.Loading = ReadSpanLoadingLines(reader.Rest(), reader.line(), place);
     if (model.Loading.Method != SpanLoadingMethod::Typed) return {};
     reader.SkipBlanks();
     if (!reader.AtEnd())
-        return place + ", строка " + std::to_string(reader.line()) + ": текст после " +
-               std::to_string(InputFieldCount) + " значений не прочитан";
+        return place + Translate("DataFile", ", строка ") + std::to_string(reader.line()) + Translate("DataFile", ": текст после ") +
+               std::to_string(InputFieldCount) + Translate("DataFile", " значений не прочитан");
     return {};
 }

@@ -1,5 +1,7 @@
 #include "input/file_place.h"
 
+#include "model/text_language.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -9,7 +11,7 @@ std::string AbsolutePath(const std::string& path) {
     return error ? path : absolute.string();
 }
 
-std::string FilePlace(const std::string& path) { return "Файл «" + AbsolutePath(path) + "»"; }
+std::string FilePlace(const std::string& path) { return FormatText(Translate("DataFile", "Файл «%1»"), {AbsolutePath(path)}); }
 
 std::string QuotedText(std::string_view text) {
     constexpr std::size_t MaxShown = 40;

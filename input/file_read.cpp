@@ -1,4 +1,5 @@
 #include "input/file_read.h"
+#include "model/text_language.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,28 +13,28 @@
 
 namespace {
 
-constexpr const char* TooLarge = "Файл данных слишком велик (больше 1 МБ)";
+constexpr const char* TooLarge = TEXT_NOOP("DataFile", "Файл данных слишком велик (больше 1 МБ)");
 
 Failure OpenFailure(int error, const std::string& path) {
     switch (error) {
         case ENOENT:
         case ENOTDIR:
-            return Failure(FailureKind::FileNotFound).WithDetail(FilePlace(path) + " не найден");
+            return Failure(FailureKind::FileNotFound).WithDetail(FilePlace(path) + Translate("DataFile", " не найден"));
         case EACCES:
         case EPERM:
-            return Failure(FailureKind::FileAccessDenied).WithDetail(FilePlace(path) + ": нет прав на чтение");
+            return Failure(FailureKind::FileAccessDenied).WithDetail(FilePlace(path) + Translate("DataFile", ": нет прав на чтение"));
         default:
             return Failure(FailureKind::FileError, std::strerror(error)).WithDetail(FilePlace(path));
     }
 }
 
 const char* FileTypeName(unsigned mode) {
-    if (S_ISDIR(mode)) return "папка";
-    if (S_ISFIFO(mode)) return "именованный канал (FIFO)";
-    if (S_ISCHR(mode)) return "символьное устройство";
-    if (S_ISBLK(mode)) return "блочное устройство";
-    if (S_ISSOCK(mode)) return "сокет";
-    return "не обычный файл";
+    if (S_ISDIR(mode)) return Translate("DataFile", "папка");
+    if (S_ISFIFO(mode)) return Translate("DataFile", "именованный канал (FIFO)");
+    if (S_ISCHR(mode)) return Translate("DataFile", "символьное устройство");
+    if (S_ISBLK(mode)) return Translate("DataFile", "блочное устройство");
+    if (S_ISSOCK(mode)) return Translate("DataFile", "сокет");
+    return Translate("DataFile", "не обычный файл");
 }
 
 // Reads to the end; a source above the limit is refused as soon as it is.
@@ -48,7 +49,7 @@ std::string ReadToEnd(int fd, const std::string& place) {
         }
         if (got == 0) return bytes;
         bytes.append(buffer, static_cast<std::size_t>(got));
-        if (bytes.size() > MaxDataFileBytes) throw Failure(FailureKind::FileError, TooLarge).WithDetail(place);
+        if (bytes.size() > MaxDataFileBytes) throw Failure(FailureKind::FileError, Translate("DataFile", TooLarge)).WithDetail(place);
     }
 }
 
@@ -76,7 +77,7 @@ private:
 }  // namespace
 
 Failure NotARegularFile(const std::string& path, unsigned mode, const char* text) {
-    return Failure(FailureKind::FileError, text).WithDetail(FilePlace(path) + " — " + FileTypeName(mode));
+    return Failure(FailureKind::FileError, Translate("DataFile", text)).WithDetail(FilePlace(path) + " — " + FileTypeName(mode));
 }
 
 std::string ReadRegularFile(const std::string& path) {
@@ -92,7 +93,7 @@ std::string ReadRegularFile(const std::string& path) {
     if (!S_ISREG(st.st_mode)) throw NotARegularFile(path, st.st_mode);
     const std::string place = FilePlace(path);
     if (static_cast<unsigned long long>(st.st_size) > MaxDataFileBytes)
-        throw Failure(FailureKind::FileError, TooLarge).WithDetail(place);
+        throw Failure(FailureKind::FileError, Translate("DataFile", TooLarge)).WithDetail(place);
     std::string bytes = ReadToEnd(file.get(), place);
     file.Close(place);
     return bytes;

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <string>
 
+#include "model/text_language.h"
+
 #include "model/failure.h"
 
 inline constexpr std::size_t MaxDataFileBytes = 1 << 20;
@@ -25,4 +27,4 @@ std::string ReadStream(int fd, const std::string& place);
 // The refusal of something that is not a regular file: `text`, and the file
 // with its type (st_mode) as the second line.
 Failure NotARegularFile(const std::string& path, unsigned mode,
-                        const char* text = "Файл данных должен быть обычным файлом");
+                        const char* text = TEXT_NOOP("DataFile", "Файл данных должен быть обычным файлом"));

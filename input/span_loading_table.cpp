@@ -1,4 +1,5 @@
 #include "input/span_loading_table.h"
+#include "model/text_language.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr const char* Unread = "Таблица нагрузки по размаху не прочитана";
+constexpr const char* Unread = TEXT_NOOP("SpanLoadingTable", "Таблица нагрузки по размаху не прочитана");
 
 struct Line {
     int number;
@@ -83,12 +84,12 @@ std::optional<double> Number(std::string_view s, bool decimalComma) {
 }
 
 [[noreturn]] void Refuse(const std::string& place, const Line& line, const std::string& cause) {
-    throw Failure(FailureKind::FileError, Unread)
-        .WithDetail(place + ", строка " + std::to_string(line.number) + ": " + cause + " " + QuotedText(Trim(line.text)));
+    throw Failure(FailureKind::FileError, Translate("SpanLoadingTable", Unread))
+        .WithDetail(place + Translate("SpanLoadingTable", ", строка ") + std::to_string(line.number) + ": " + cause + " " + QuotedText(Trim(line.text)));
 }
 
 [[noreturn]] void RefuseWhole(const std::string& place, const std::string& cause) {
-    throw Failure(FailureKind::FileError, Unread).WithDetail(place + ": " + cause);
+    throw Failure(FailureKind::FileError, Translate("SpanLoadingTable", Unread)).WithDetail(place + ": " + cause);
 }
 
 bool LooksLikeMetres(std::string_view header) {
@@ -110,17 +111,17 @@ void Order(std::vector<RawPoint>& points, const std::string& place) {
         std::reverse(points.begin(), points.end());
     for (std::size_t i = 1; i < points.size(); ++i)
         if (!(points[i].coordinate > points[i - 1].coordinate))
-            Refuse(place, points[i].line, "координаты идут не по порядку или повторяются:");
+            Refuse(place, points[i].line, Translate("SpanLoadingTable", "координаты идут не по порядку или повторяются:"));
 }
 
 std::vector<SpanLoadingPoint> Relative(std::vector<RawPoint>& points, double halfSpan, const std::string& place) {
-    if (points.size() < 2) RefuseWhole(place, "в таблице меньше двух строк с числами");
+    if (points.size() < 2) RefuseWhole(place, Translate("SpanLoadingTable", "в таблице меньше двух строк с числами"));
     Order(points, place);
     std::vector<SpanLoadingPoint> out;
     for (const RawPoint& p : points) {
         double z = p.coordinate / halfSpan;
-        if (z < 0) Refuse(place, p.line, "координата меньше 0:");
-        if (z > 1 + 1e-9) Refuse(place, p.line, "координата за концом крыла:");
+        if (z < 0) Refuse(place, p.line, Translate("SpanLoadingTable", "координата меньше 0:"));
+        if (z > 1 + 1e-9) Refuse(place, p.line, Translate("SpanLoadingTable", "координата за концом крыла:"));
         out.push_back({std::min(z, 1.0), p.value});
     }
     return out;
@@ -142,9 +143,9 @@ std::vector<SpanLoadingPoint> ReadTwoColumns(const std::vector<Line>& lines, con
             continue;
         }
         first = false;
-        if (fields.size() < 2) Refuse(place, line, "нужны два столбца, координата и нагрузка:");
+        if (fields.size() < 2) Refuse(place, line, Translate("SpanLoadingTable", "нужны два столбца, координата и нагрузка:"));
         const auto value = Number(fields[1], decimalComma);
-        if (!z || !value) Refuse(place, line, "не число:");
+        if (!z || !value) Refuse(place, line, Translate("SpanLoadingTable", "не число:"));
         points.push_back({*z, *value, line});
     }
     if (!metres) {
@@ -155,7 +156,7 @@ std::vector<SpanLoadingPoint> ReadTwoColumns(const std::vector<Line>& lines, con
     double halfSpan = 1;
     if (*metres) {
         if (!(span > 0) || !std::isfinite(span))
-            RefuseWhole(place, "координаты в метрах, а размах крыла не больше 0");
+            RefuseWhole(place, Translate("SpanLoadingTable", "координаты в метрах, а размах крыла не больше 0"));
         halfSpan = span / 2;
     }
     return Relative(points, halfSpan, place);
@@ -203,15 +204,15 @@ std::vector<SpanLoadingPoint> ReadStripForces(const std::vector<Line>& lines, st
         int strip = 0;
         const auto [end, error] = std::from_chars(fields[0].data(), fields[0].data() + fields[0].size(), strip);
         if (error != std::errc() || end != fields[0].data() + fields[0].size()) break;  // the block's end
-        if (fields.size() < names.size()) Refuse(place, line, "в строке полосы меньше столбцов, чем в заголовке:");
+        if (fields.size() < names.size()) Refuse(place, line, Translate("SpanLoadingTable", "в строке полосы меньше столбцов, чем в заголовке:"));
         const auto y = Number(fields[yle], false), c = Number(fields[chord], false), s = Number(fields[area], false),
                    load = Number(fields[ccl], false);
-        if (!y || !c || !s || !load) Refuse(place, line, "не число:");
-        if (!(*c > 0)) Refuse(place, line, "хорда полосы не больше 0:");
+        if (!y || !c || !s || !load) Refuse(place, line, Translate("SpanLoadingTable", "не число:"));
+        if (!(*c > 0)) Refuse(place, line, Translate("SpanLoadingTable", "хорда полосы не больше 0:"));
         points.push_back({std::fabs(*y), *load, line});
         tip = std::max(tip, std::fabs(*y) + (*s / *c) / 2);
     }
-    if (!(tip > 0)) RefuseWhole(place, "в листинге AVL нет полос крыла");
+    if (!(tip > 0)) RefuseWhole(place, Translate("SpanLoadingTable", "в листинге AVL нет полос крыла"));
     return Relative(points, tip, place);
 }
 

@@ -1,14 +1,15 @@
 #include "model/counts.h"
+#include "model/text_language.h"
 
 #include "model/failure.h"
 
 std::string TankCountOutOfRange(std::int32_t n) {
-    return "Количество топливных баков " + std::to_string(n) +
-           " вне допустимого диапазона от 0 до " + std::to_string(MaxTanks);
+    return Translate("Counts", "Количество топливных баков ") + std::to_string(n) +
+           Translate("Counts", " вне допустимого диапазона от 0 до ") + std::to_string(MaxTanks);
 }
 
 std::string ComponentCountOutOfRange(std::int32_t n) {
-    return "Количество агрегатов " + std::to_string(n) + " вне допустимого диапазона от 0 до " +
+    return Translate("Counts", "Количество агрегатов ") + std::to_string(n) + Translate("Counts", " вне допустимого диапазона от 0 до ") +
            std::to_string(MaxComponents);
 }
 

@@ -43,7 +43,7 @@ const std::array<DiagramName, DiagramCount> DiagramNames = {{
      "Q — перерезывающая сила", "Q: shear force", TotalRu, TotalEn, "Т"},
     {"M", "Результирующий момент", "Resultant bending moment", "M — момент", "M: moment", TotalRu, TotalEn, "Т*м"},
     {"MA1", "Момент от аэродинамических сил относительно Zусл.",
-     "Moment of the aerodynamic forces about the reference axis Zусл",
+     "Moment of the aerodynamic forces about the reference axis",
      "M — момент, A — аэродинамический, 1 — относительно оси Zусл.",
      "M: moment, A: aerodynamic, 1: about the reference axis", AeroRu, AeroEn, "Т*м"},
     {"MK1", "Момент от веса крыла относительно Zусл.", "Moment of the wing's weight about the reference axis",

@@ -13,7 +13,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/text_language.h"
+
 #include "model/wing_model.h"
+#include "model/text_language.h"
 
 // What only some diagram windows have. Every member starts as the common
 // setting; a row names just the ones in which its window differs.
@@ -22,7 +25,7 @@ struct DiagramLook {
     int listingWidth = 185;                  // pixels; the chart takes the rest of the width
     int titlePixels = 12;                    // font size of both title lines
     int footerPixels = 12;                   // font size of the footer "Z"
-    const char* buildCaption = "Построить";  // text of the build button
+    const char* buildCaption = TEXT_NOOP("Tables", "Построить");  // text of the build button
     const char* initialListing = "";         // the listing's text before the first build
     // Colour 0xRRGGBB of the horizontal axis' minor ticks; none: the common pen.
     std::optional<std::uint32_t> minorTickRgb = std::nullopt;

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "model/wing_model.h"
+#include "model/text_language.h"
 
 // The input dialog that holds a field, in the order the dialogs follow one
 // another (and the order of their fields in the table).

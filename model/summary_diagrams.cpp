@@ -1,20 +1,21 @@
 #include "model/summary_diagrams.h"
+#include "model/text_language.h"
 
 #include <stdexcept>
 
 const std::array<SummaryChart, SummaryChartCount> SummaryCharts = {{
-    {"Перерезывающие силы", "Перерезывающие силы и результирующая", "Q, Т",
-     {{{"TForm3", "аэродинамические силы", false},
-       {"TForm9", "вес крыла", true},
-       {"TForm10", "вес баков", true},
-       {"TForm13", "вес агрегатов", true}}},
-     {"TForm15", "результирующая", false}},
-    {"Моменты", "Моменты и результирующий момент", "M, Т*м",
-     {{{"TForm5", "аэродинамические силы", false},
-       {"TForm8", "вес крыла", true},
-       {"TForm12", "вес баков", true},
-       {"TForm14", "вес агрегатов", true}}},
-     {"TForm16", "результирующий", false}},
+    {TEXT_NOOP("Tables", "Перерезывающие силы"), TEXT_NOOP("Tables", "Перерезывающие силы и результирующая"), "Q, Т",
+     {{{"TForm3", TEXT_NOOP("Tables", "аэродинамические силы"), false},
+       {"TForm9", TEXT_NOOP("Tables", "вес крыла"), true},
+       {"TForm10", TEXT_NOOP("Tables", "вес баков"), true},
+       {"TForm13", TEXT_NOOP("Tables", "вес агрегатов"), true}}},
+     {"TForm15", TEXT_NOOP("Tables", "результирующая"), false}},
+    {TEXT_NOOP("Tables", "Моменты"), TEXT_NOOP("Tables", "Моменты и результирующий момент"), "M, Т*м",
+     {{{"TForm5", TEXT_NOOP("Tables", "аэродинамические силы"), false},
+       {"TForm8", TEXT_NOOP("Tables", "вес крыла"), true},
+       {"TForm12", TEXT_NOOP("Tables", "вес баков"), true},
+       {"TForm14", TEXT_NOOP("Tables", "вес агрегатов"), true}}},
+     {"TForm16", TEXT_NOOP("Tables", "результирующий"), false}},
 }};
 
 const Diagram& TermDiagram(const SummaryTerm& term) {

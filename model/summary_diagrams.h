@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/diagram_table.h"
+#include "model/text_language.h"
 
 struct SummaryTerm {
     const char* window;  // the diagram window whose distribution it is

@@ -1,4 +1,5 @@
 #include "output/atomic_file.h"
+#include "model/text_language.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -37,7 +38,7 @@ struct Target {
 // "Файл «…»", with the file a link leads to.
 std::string Place(const Target& t) {
     std::string place = FilePlace(t.chosen);
-    if (t.file != t.chosen) place += " (ссылка на «" + AbsolutePath(t.file) + "»)";
+    if (t.file != t.chosen) place += Translate("AtomicFile", " (ссылка на «") + AbsolutePath(t.file) + "»)";
     return place;
 }
 
@@ -48,15 +49,15 @@ std::string Cause(int error, const Target& t) {
     switch (error) {
         case EACCES:
         case EPERM:
-            return ": нет прав на запись в папку «" + FolderShown(t) + "»";
+            return Translate("AtomicFile", ": нет прав на запись в папку «") + FolderShown(t) + "»";
         case EROFS:
-            return ": файловая система только для чтения";
+            return Translate("AtomicFile", ": файловая система только для чтения");
         case ENOSPC:
-            return ": на диске нет места";
+            return Translate("AtomicFile", ": на диске нет места");
         case EDQUOT:
-            return ": превышена дисковая квота";
+            return Translate("AtomicFile", ": превышена дисковая квота");
         case ENOENT:
-            return ": папка «" + FolderShown(t) + "» не найдена";
+            return Translate("AtomicFile", ": папка «") + FolderShown(t) + Translate("AtomicFile", "» не найдена");
         default:
             return "";
     }
@@ -105,13 +106,13 @@ Target Resolve(const std::string& path) {
 void RequireReplaceable(const Target& t) {
     if (!t.exists) return;
     if (!S_ISREG(t.old.st_mode))
-        throw NotARegularFile(t.chosen, t.old.st_mode, "Сохранить можно только в обычный файл");
+        throw NotARegularFile(t.chosen, t.old.st_mode, Translate("AtomicFile", "Сохранить можно только в обычный файл"));
     const bool readOnly = (t.old.st_mode & 0222) == 0;
     if (!readOnly && ::faccessat(AT_FDCWD, t.file.c_str(), W_OK, AT_EACCESS) == 0) return;
     const int error = readOnly ? EACCES : errno;
     if (error == EACCES || error == EPERM)
         throw Failure(FailureKind::FileAccessDenied)
-            .WithDetail(Place(t) + (readOnly ? ": файл только для чтения" : ": нет прав на запись в файл"));
+            .WithDetail(Place(t) + (readOnly ? Translate("AtomicFile", ": файл только для чтения") : Translate("AtomicFile", ": нет прав на запись в файл")));
     throw SaveFailure(error, t);
 }
 

@@ -1,4 +1,6 @@
 #include "output/lift_balance_line.h"
+#include "model/text_language.h"
+#include "output/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,8 +47,11 @@ std::string Signed(double x, int decimals, bool plus = false) {
 }  // namespace
 
 std::string LiftBalanceLine(const LiftBalance& b) {
-    std::string line = "Подъёмная сила полукрыла QA(0) = " + Signed(b.HalfWingLift, 3) +
-                       " Т; n·f·G/2 = " + Signed(b.HalfDesignLoad, 3) + " Т";
+    // The forces in the units of the run.
+    const std::string unit = UnitText("Т", RunUnits());
+    std::string line = Translate("LiftBalance", "Подъёмная сила полукрыла QA(0) = ") +
+                       Signed(DisplayValue(b.HalfWingLift, RunUnits()), 3) + " " + unit + "; n·f·G/2 = " +
+                       Signed(DisplayValue(b.HalfDesignLoad, RunUnits()), 3) + " " + unit;
     if (b.DeparturePercent) line += " (" + Signed(*b.DeparturePercent, 2, true) + " %)";
     return line;
 }
@@ -54,13 +59,13 @@ std::string LiftBalanceLine(const LiftBalance& b) {
 std::string LiftBalanceNote(const LiftBalance& b) {
     if (!b.Marked) return {};
     std::string note =
-        "Подъёмная сила полукрыла QA(0) равна n·f·G/2, умноженному на интеграл относительной "
-        "циркуляции (с поправкой на стреловидность) по полуразмаху.";
+        Translate("LiftBalance", "Подъёмная сила полукрыла QA(0) равна n·f·G/2, умноженному на интеграл относительной "
+                                 "циркуляции (с поправкой на стреловидность) по полуразмаху.");
     if (b.CirculationIntegral && b.DeparturePercent)
-        note += " Здесь этот интеграл равен " + Signed(*b.CirculationIntegral, 4) +
-                ", а не 1: подъёмная сила и разгрузка от веса крыла на " +
+        note += Translate("LiftBalance", " Здесь этот интеграл равен ") + Signed(*b.CirculationIntegral, 4) +
+                Translate("LiftBalance", ", а не 1: подъёмная сила и разгрузка от веса крыла на ") +
                 Signed(std::fabs(*b.DeparturePercent), 2) + " % " +
-                (*b.DeparturePercent < 0 ? "меньше" : "больше") + ", чем при интеграле, равном 1.";
-    note += " Проверьте значения циркуляции, если это не задумано.";
+                (*b.DeparturePercent < 0 ? Translate("LiftBalance", "меньше") : Translate("LiftBalance", "больше")) + Translate("LiftBalance", ", чем при интеграле, равном 1.");
+    note += Translate("LiftBalance", " Проверьте значения циркуляции, если это не задумано.");
     return note;
 }

@@ -1,4 +1,5 @@
 #include "output/table_xlsx.h"
+#include "model/text_language.h"
 
 #include <stdlib.h>
 #include <xlsxwriter.h>
@@ -23,7 +24,7 @@ public:
         std::error_code error;
         std::string pattern = (fs::temp_directory_path(error) / "wingloads-xlsx-XXXXXX").string();
         if (error || !mkdtemp(pattern.data()))
-            throw Failure(FailureKind::FileError, "Не удалось создать временную папку для книги Excel");
+            throw Failure(FailureKind::FileError, Translate("Workbook", "Не удалось создать временную папку для книги Excel"));
         path_ = pattern;
     }
     ~TemporaryFolder() {
@@ -39,7 +40,7 @@ private:
 };
 
 [[noreturn]] void Refuse(lxw_error error) {
-    throw Failure(FailureKind::FileError, std::string("Книга Excel не записана: ") + lxw_strerror(error));
+    throw Failure(FailureKind::FileError, std::string(Translate("Workbook", "Книга Excel не записана: ")) + lxw_strerror(error));
 }
 
 void Check(lxw_error error) {
@@ -48,7 +49,7 @@ void Check(lxw_error error) {
 
 void FillSheet(lxw_workbook* book, const TableSheet& sheet, lxw_format* bold) {
     lxw_worksheet* ws = workbook_add_worksheet(book, sheet.name.c_str());
-    if (!ws) throw Failure(FailureKind::FileError, "Книга Excel не записана: лист «" + sheet.name + "» не создан");
+    if (!ws) throw Failure(FailureKind::FileError, Translate("Workbook", "Книга Excel не записана: лист «") + sheet.name + Translate("Workbook", "» не создан"));
     const Table& table = *sheet.table;
     for (std::size_t c = 0; c < table.header.size(); ++c)
         Check(worksheet_write_string(ws, 0, static_cast<lxw_col_t>(c), table.header[c].c_str(), bold));
@@ -69,7 +70,7 @@ void FillSheet(lxw_workbook* book, const TableSheet& sheet, lxw_format* bold) {
     worksheet_freeze_panes(ws, 1, 0);
 }
 
-std::string FileDetail(const std::string& path) { return "Файл «" + path + "»"; }
+std::string FileDetail(const std::string& path) { return Translate("Workbook", "Файл «") + path + "»"; }
 
 }  // namespace
 
@@ -80,7 +81,7 @@ std::string WorkbookXlsxBytes(const std::vector<TableSheet>& sheets) {
     lxw_workbook_options options{};
     options.tmpdir = tmpdir.data();
     lxw_workbook* book = workbook_new_opt(file.c_str(), &options);
-    if (!book) throw Failure(FailureKind::FileError, "Книга Excel не записана: библиотека не создала книгу");
+    if (!book) throw Failure(FailureKind::FileError, Translate("Workbook", "Книга Excel не записана: библиотека не создала книгу"));
     try {
         lxw_format* bold = workbook_add_format(book);
         format_set_bold(bold);
@@ -93,7 +94,7 @@ std::string WorkbookXlsxBytes(const std::vector<TableSheet>& sheets) {
     std::ifstream in(file, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof())
-        throw Failure(FailureKind::FileError, "Книга Excel не записана: временный файл не читается");
+        throw Failure(FailureKind::FileError, Translate("Workbook", "Книга Excel не записана: временный файл не читается"));
     return bytes;
 }
 
@@ -108,7 +109,7 @@ void WriteWorkbookXlsx(const std::string& path, const std::vector<TableSheet>& s
 }
 
 void WriteTableXlsx(const std::string& path, const Table& table, const Table* listing) {
-    std::vector<TableSheet> sheets = {{"Таблица", &table}};
-    if (listing) sheets.push_back({"Распечатка", listing});
+    std::vector<TableSheet> sheets = {{Translate("Workbook", "Таблица"), &table}};
+    if (listing) sheets.push_back({Translate("Workbook", "Распечатка"), listing});
     WriteWorkbookXlsx(path, sheets);
 }

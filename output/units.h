@@ -24,5 +24,15 @@ double DisplayValue(double tonnesForce, UnitSystem units);
 std::vector<double> DisplayValues(std::span<const double> tonnesForce, UnitSystem units);
 
 // A unit text of the tonnes-force system shown in `units`: "Т" → "kN",
-// "Т/м" → "kN/m", "Т*м" → "kN·m", "м" → "m"; as it is in tonnes-force.
+// "Т/м" → "kN/m", "Т*м" → "kN·m", "м" → "m"; in tonnes-force in the language of the run
+// (as it is in Russian, "tf", "tf/m", "tf·m", "m" in English).
 std::string UnitText(std::string_view tonnesForceUnit, UnitSystem units);
+
+// A diagram's symbol and unit as its title writes them, "QA,Т", with the unit
+// shown in `units` and in the language of the run: "QA,kN", "QA,tf".
+std::string AxisCaption(std::string_view caption, UnitSystem units);
+
+// The units the program of this run shows its values in; tonnes-force until
+// it sets others. Set once at start, before any window is built.
+void SetRunUnits(UnitSystem units);
+UnitSystem RunUnits();

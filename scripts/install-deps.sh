@@ -14,7 +14,7 @@ packages=(
   poppler-utils qpdf xvfb xauth fonts-dejavu-core fonts-dejavu-extra
   dpkg-dev desktop-file-utils appstream groff-base man-db debootstrap
   clang libclang-rt-14-dev
-  qt6-translations-l10n
+  qt6-translations-l10n qt6-tools-dev qt6-l10n-tools
   libxlsxwriter-dev unzip libreoffice-calc-nogui
 )
 

@@ -52,6 +52,7 @@
 #include "output/table.h"
 #include "model/diagram_table.h"
 #include "model/failure.h"
+#include "model/text_language.h"
 #include "project_info.h"
 #include "tools/flight_envelope_command.h"
 #include "tools/envelope_sources.h"
@@ -99,6 +100,9 @@ constexpr char Usage[] =
     "  --units tf|si      the stations' CSV and the listings in tonnes-force\n"
     "                     (T, T/m, T*m, the default) or in SI (kN, kN/m, kN*m;\n"
     "                     1 T = 9.80665 kN)\n"
+    "  --lang ru|en       the language of the messages, the listings' words and the\n"
+    "                     case names (by default the locale's: English unless it\n"
+    "                     is Russian or none is set)\n"
     "  -o, --output FILE  write to FILE, whole or not at all, instead of\n"
     "                     standard output (a CSV file begins with a UTF-8\n"
     "                     byte-order mark)\n"
@@ -106,7 +110,7 @@ constexpr char Usage[] =
     "  --version          show the version and exit\n";
 
 constexpr const char* StandardInput = "-";
-const std::string StandardInputPlace = "Стандартный ввод";
+const char* const StandardInputPlaceText = TEXT_NOOP("CommandLine", "Стандартный ввод");
 
 struct Options {
     bool listing = false;
@@ -140,10 +144,11 @@ int Fail(const std::string& text) {
 // A command line that cannot be run: the program's name, what is wrong, and
 // where to look.
 CommandLine Refuse(const std::string& text) {
-    return {std::nullopt, Fail("wingloads-cli: " + text + "\nсм. wingloads-cli --help")};
+    return {std::nullopt, Fail("wingloads-cli: " + text + "\n" + Translate("CommandLine", "см. wingloads-cli --help"))};
 }
 
 CommandLine ReadCommandLine(int argc, char** argv) {
+    SetTextLanguage(LocaleTextLanguage(LocaleOfMessages()));
     Options options;
     bool optionsEnd = false;
     for (int i = 1; i < argc; ++i) {
@@ -161,6 +166,17 @@ CommandLine ReadCommandLine(int argc, char** argv) {
             options.dataFiles.emplace_back(arg);
         } else if (arg == "--") {
             optionsEnd = true;
+        } else if (arg == "--lang" || arg.starts_with("--lang=")) {
+            std::string_view value;
+            if (arg == "--lang") {
+                if (++i == argc) return Refuse("option --lang needs ru or en");
+                value = argv[i];
+            } else {
+                value = arg.substr(7);
+            }
+            const auto language = TextLanguageNamed(value);
+            if (!language) return Refuse("--lang takes ru or en, not \"" + std::string(value) + "\"");
+            SetTextLanguage(*language);
         } else if (arg == "--listing") {
             options.listing = true;
         } else if (arg == "--envelope") {
@@ -204,6 +220,8 @@ CommandLine ReadCommandLine(int argc, char** argv) {
                            : CheckUnitsOption(options.units, CirculationOnly(options.spanLoading, options.listing),
                                               "the circulation");
     if (!unitsRefusal.empty()) return Refuse(unitsRefusal);
+    // The lift balance line of the listings follows the units too.
+    SetRunUnits(options.units);
     return {options, 0};
 }
 
@@ -223,12 +241,13 @@ Table WingTable(const WingModel& m, const std::string* caseName, UnitSystem unit
 
 // How a failure names the source of one wing.
 std::string SourcePlace(const std::string& file) {
-    return file == StandardInput ? StandardInputPlace : FilePlace(file);
+    return file == StandardInput ? std::string(Translate("CommandLine", StandardInputPlaceText)) : FilePlace(file);
 }
 
 void LoadInputs(WingModel& model, const std::string& file) {
     const std::string warning = file == StandardInput
-        ? LoadDataText(model, ReadStream(STDIN_FILENO, StandardInputPlace), StandardInputPlace)
+        ? LoadDataText(model, ReadStream(STDIN_FILENO, Translate("CommandLine", StandardInputPlaceText)),
+                       Translate("CommandLine", StandardInputPlaceText))
         : LoadDataFile(model, file);
     if (!warning.empty()) std::fprintf(stderr, "warning: %s\n", warning.c_str());
 }

@@ -1,6 +1,7 @@
 #include "ui/chart_tools/chart_export.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,8 +31,11 @@ constexpr FormatRow Formats[] = {
     {ExportFormat::Svg, "svg", "SVG (*.svg)"},
     {ExportFormat::Png, "png", "PNG (*.png)"},
     {ExportFormat::Csv, "csv", "CSV (*.csv)"},
-    {ExportFormat::Xlsx, "xlsx", "Книга Excel (*.xlsx)"},
+    {ExportFormat::Xlsx, "xlsx", QT_TRANSLATE_NOOP("ChartExport", "Книга Excel (*.xlsx)")},
 };
+
+// A filter as the save dialog shows it, in the interface's language.
+QString FilterText(const FormatRow& row) { return QCoreApplication::translate("ChartExport", row.filter); }
 
 // A screen pixel of the charts: 96 per inch.
 constexpr int ChartDpi = 96;
@@ -39,16 +43,22 @@ constexpr double PointsPerPixel = 72.0 / ChartDpi;
 
 // The file as the failure's detail line.
 std::string FileDetail(const QString& path) {
-    return QStringLiteral("Файл «%1»").arg(QDir::toNativeSeparators(path)).toStdString();
+    return QCoreApplication::translate("ChartExport", "Файл «%1»").arg(QDir::toNativeSeparators(path)).toStdString();
 }
 
 [[noreturn]] void FailToWrite(const QString& path, FailureKind kind, const QString& why) {
-    throw Failure(kind, QStringLiteral("Не удалось сохранить файл: %1").arg(why).toStdString())
-        .WithDetail(FileDetail(path));
+    const QString text = QCoreApplication::translate("ChartExport", "Не удалось сохранить файл: %1").arg(why);
+    throw Failure(kind, text.toStdString()).WithDetail(FileDetail(path));
 }
 
 [[noreturn]] void FailToDraw(const QString& what) {
-    throw Failure(FailureKind::FileError, QStringLiteral("Не удалось построить %1").arg(what).toStdString());
+    const QString text = QCoreApplication::translate("ChartExport", "Не удалось построить %1").arg(what);
+    throw Failure(FailureKind::FileError, text.toStdString());
+}
+
+// The failure of a CSV or workbook export of a chart without numbers.
+std::string NoNumbersText() {
+    return QCoreApplication::translate("ChartExport", "Для этого графика нет таблицы чисел").toStdString();
 }
 
 // Why the write failed, in the user's words: access and space by their kind,
@@ -56,9 +66,9 @@ std::string FileDetail(const QString& path) {
 QString WriteFailureCause(const Failure& failure) {
     switch (failure.kind()) {
         case FailureKind::FileAccessDenied:
-            return QStringLiteral("нет права записи в папку или в файл");
+            return QCoreApplication::translate("ChartExport", "нет права записи в папку или в файл");
         case FailureKind::DiskFull:
-            return QStringLiteral("на диске нет места");
+            return QCoreApplication::translate("ChartExport", "на диске нет места");
         default:
             return QString::fromUtf8(failure.what());
     }
@@ -68,7 +78,8 @@ QString WriteFailureCause(const Failure& failure) {
 PreparedDrawing Prepare(QCustomPlot& chart, const PrepareDrawing& prepare) {
     PreparedDrawing drawing = prepare ? prepare(chart) : PreparedDrawing{};
     if (drawing.size.isEmpty()) drawing.size = chart.size();
-    if (drawing.size.isEmpty()) FailToDraw(QStringLiteral("рисунок: у графика нет размера"));
+    if (drawing.size.isEmpty())
+        FailToDraw(QCoreApplication::translate("ChartExport", "рисунок: у графика нет размера"));
     return drawing;
 }
 
@@ -88,7 +99,7 @@ QString ExportFilters(bool withCsv, bool withXlsx) {
     QStringList filters;
     for (const FormatRow& row : Formats)
         if ((withCsv || row.format != ExportFormat::Csv) && (withXlsx || row.format != ExportFormat::Xlsx))
-            filters << QString::fromUtf8(row.filter);
+            filters << FilterText(row);
     return filters.join(QStringLiteral(";;"));
 }
 
@@ -97,7 +108,7 @@ ExportFormat ExportFormatOf(QString& path, const QString& selectedFilter) {
     for (const FormatRow& row : Formats)
         if (suffix == QLatin1String(row.extension)) return row.format;
     for (const FormatRow& row : Formats)
-        if (selectedFilter == QString::fromUtf8(row.filter)) {
+        if (selectedFilter == FilterText(row)) {
             path += QLatin1Char('.') + QLatin1String(row.extension);
             return row.format;
         }
@@ -119,7 +130,8 @@ QByteArray ChartPdfBytes(QCustomPlot& chart, const QString& title, const Prepare
         pdf.setPageLayout(QPageLayout(
             QPageSize(QSizeF(drawing.size) * PointsPerPixel, QPageSize::Point, QString(), QPageSize::ExactMatch),
             QPageLayout::Portrait, QMarginsF()));
-        if (!DrawVectors(chart, pdf, drawing.size)) FailToDraw(QStringLiteral("документ PDF"));
+        if (!DrawVectors(chart, pdf, drawing.size))
+            FailToDraw(QCoreApplication::translate("ChartExport", "документ PDF"));
     }
     return bytes;
 }
@@ -138,7 +150,8 @@ QByteArray ChartSvgBytes(QCustomPlot& chart, const QString& title, const Prepare
         svg.setViewBox(QRect(QPoint(0, 0), drawing.size));
         svg.setTitle(title);
         svg.setDescription(QStringLiteral("wing-loads"));
-        if (!DrawVectors(chart, svg, drawing.size)) FailToDraw(QStringLiteral("рисунок SVG"));
+        if (!DrawVectors(chart, svg, drawing.size))
+            FailToDraw(QCoreApplication::translate("ChartExport", "рисунок SVG"));
     }
     return bytes;
 }
@@ -153,7 +166,7 @@ QByteArray ChartPngBytes(QCustomPlot& chart, QSize pixels, const PrepareDrawing&
         drawing.size.setHeight(std::max(1, static_cast<int>(std::lround(pixels.height() / scale))));
     }
     QImage image = chart.toPixmap(drawing.size.width(), drawing.size.height(), scale).toImage();
-    if (image.isNull()) FailToDraw(QStringLiteral("рисунок PNG"));
+    if (image.isNull()) FailToDraw(QCoreApplication::translate("ChartExport", "рисунок PNG"));
     if (!pixels.isEmpty() && image.size() != pixels)
         image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     // Printed at the screen's size: the picture's resolution is the scale's multiple of it.
@@ -163,7 +176,7 @@ QByteArray ChartPngBytes(QCustomPlot& chart, QSize pixels, const PrepareDrawing&
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) FailToDraw(QStringLiteral("рисунок PNG"));
+    if (!image.save(&buffer, "PNG")) FailToDraw(QCoreApplication::translate("ChartExport", "рисунок PNG"));
     return bytes;
 }
 
@@ -181,10 +194,12 @@ void SaveChartPng(QCustomPlot& chart, const QString& path, QSize pixels, const P
 
 void SaveFileBytes(const QString& path, const QByteArray& bytes) {
     const QFileInfo target(path);
-    if (target.isDir()) FailToWrite(path, FailureKind::FileError, QStringLiteral("это папка"));
+    if (target.isDir())
+        FailToWrite(path, FailureKind::FileError, QCoreApplication::translate("ChartExport", "это папка"));
     if (!target.absoluteDir().exists())
         FailToWrite(path, FailureKind::FileError,
-                    QStringLiteral("нет папки «%1»").arg(QDir::toNativeSeparators(target.absolutePath())));
+                    QCoreApplication::translate("ChartExport", "нет папки «%1»")
+                        .arg(QDir::toNativeSeparators(target.absolutePath())));
     try {
         WriteFileAtomically(QFile::encodeName(path).toStdString(),
                            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
@@ -205,9 +220,9 @@ void ExportChart(QCustomPlot& chart, const QString& path, ExportFormat format, c
             return SaveChartPng(chart, path, QSize(), prepare);
         case ExportFormat::Csv:
             if (csv) return SaveFileBytes(path, csv());
-            throw Failure(FailureKind::FileError, "Для этого графика нет таблицы чисел");
+            throw Failure(FailureKind::FileError, NoNumbersText());
         case ExportFormat::Xlsx: {
-            if (!xlsx) throw Failure(FailureKind::FileError, "Для этого графика нет таблицы чисел");
+            if (!xlsx) throw Failure(FailureKind::FileError, NoNumbersText());
             QByteArray bytes;
             try {
                 bytes = xlsx();
@@ -223,14 +238,14 @@ QString AskExportPath(QWidget* parent, const QString& folderKey, const QString& 
                       const QString& filters, QString* selectedFilter) {
     const ChosenFiles chosen = AskForFiles(
         parent, {.objectName = "ExportDialog",
-                 .caption = QStringLiteral("Сохранить"),
+                 .caption = QCoreApplication::translate("ChartExport", "Сохранить"),
                  .folderKey = folderKey,
                  .filters = filters.split(QStringLiteral(";;")),
                  .mode = FileQuestion::Mode::Save,
                  .suggestedName = suggestedName,
                  .suffixOfFilter = [](const QString& filter) {
                      for (const FormatRow& row : Formats)
-                         if (filter == QString::fromUtf8(row.filter)) return QString::fromLatin1(row.extension);
+                         if (filter == FilterText(row)) return QString::fromLatin1(row.extension);
                      return QString();
                  }});
     if (chosen.paths.isEmpty()) return {};

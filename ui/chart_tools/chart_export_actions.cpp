@@ -17,17 +17,16 @@ ChartExporter::ChartExporter(QWidget& window, QCustomPlot& chart, QString folder
 
     // The actions belong to the window too, so that their keys work wherever
     // the focus is in it (a text box keeps its own Ctrl+C).
-    QAction* save = menu_->addAction(QStringLiteral("Сохранить…"), this, &ChartExporter::Save);
+    QAction* save = menu_->addAction(tr("Сохранить…"), this, &ChartExporter::Save);
     save->setObjectName(QStringLiteral("SaveAction"));
     save->setShortcut(QKeySequence::Save);
     window.addAction(save);
 
-    QAction* png = menu_->addAction(QStringLiteral("Сохранить рисунок PNG заданного размера…"), this,
-                                    &ChartExporter::SavePngOfSize);
+    QAction* png = menu_->addAction(tr("Сохранить рисунок PNG заданного размера…"), this, &ChartExporter::SavePngOfSize);
     png->setObjectName(QStringLiteral("SavePngAction"));
 
     if (source_.clipboardText) {
-        copy_ = menu_->addAction(QStringLiteral("Копировать"), this, &ChartExporter::Copy);
+        copy_ = menu_->addAction(tr("Копировать"), this, &ChartExporter::Copy);
         copy_->setObjectName(QStringLiteral("CopyAction"));
         copy_->setShortcut(QKeySequence::Copy);
         window.addAction(copy_);

@@ -1,5 +1,6 @@
 #include "ui/chart_tools/chart_readout.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <qcustomplot.h>
 
@@ -27,7 +28,8 @@ int NearestPoint(const QCPGraph& graph, double key) {
 
 QString ReadoutText(int k, double z, double span, const QList<ReadoutValue>& values) {
     const double metres = static_cast<double>(static_cast<long double>(z) * span / 2);
-    QString text = QString::asprintf("k %d  Z %.3f (%.2f м)", k, z, metres);
+    QString text = QCoreApplication::translate("ChartReadout", "k %1  Z %2 (%3 м)")
+                       .arg(QString::number(k), QString::asprintf("%.3f", z), QString::asprintf("%.2f", metres));
     const QString joint = values.size() == 1 ? QStringLiteral("  ") : QStringLiteral("\n");
     for (const ReadoutValue& v : values)
         text += joint + v.symbol + QString::asprintf(" %.4f ", v.value) + v.unit;

@@ -1,6 +1,7 @@
 #include "ui/chart_tools/chart_tools.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <qcustomplot.h>
 
@@ -24,7 +25,7 @@ ChartTools::ChartTools(QWidget& window, QCustomPlot& chart, QList<ReadoutCurve> 
 
     QMenu& menu = exporter_->Menu();
     menu.addSeparator();
-    QAction* all = menu.addAction(QStringLiteral("Показать всю эпюру"), zoom_, [this, &chart] {
+    QAction* all = menu.addAction(QCoreApplication::translate("ChartTools", "Показать всю эпюру"), zoom_, [this, &chart] {
         zoom_->ShowAll();
         chart.replot();
     });

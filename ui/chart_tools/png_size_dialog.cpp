@@ -1,5 +1,6 @@
 #include "ui/chart_tools/png_size_dialog.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QPushButton>
@@ -15,7 +16,7 @@ QSpinBox* SideBox(int value, const char* name, QWidget* parent) {
     auto* box = new QSpinBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setRange(SmallestSide, LargestSide);
-    box->setSuffix(QStringLiteral(" пикс."));
+    box->setSuffix(QCoreApplication::translate("PngSizeDialog", " пикс."));
     box->setValue(value);
     return box;
 }
@@ -24,19 +25,19 @@ QSpinBox* SideBox(int value, const char* name, QWidget* parent) {
 
 PngSizeDialog::PngSizeDialog(QSize suggested, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("PngSizeDialog"));
-    setWindowTitle(QStringLiteral("Размер рисунка PNG"));
+    setWindowTitle(tr("Размер рисунка PNG"));
     width_ = SideBox(suggested.width(), "Width", this);
     height_ = SideBox(suggested.height(), "Height", this);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Далее…"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("Далее…"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Отмена"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* form = new QFormLayout(this);
-    form->addRow(QStringLiteral("Ширина:"), width_);
-    form->addRow(QStringLiteral("Высота:"), height_);
+    form->addRow(tr("Ширина:"), width_);
+    form->addRow(tr("Высота:"), height_);
     form->addRow(buttons);
 }
 

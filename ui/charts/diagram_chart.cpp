@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "output/units.h"
 #include "output/value_axis_range.h"
 #include "ui/charts/chart_style.h"
 
@@ -40,9 +41,9 @@ DiagramChart::DiagramChart(const Diagram& diagram, QWidget* parent)
 
     // Rows: title line 1, title line 2 (the vertical axis caption), the
     // plotting area, the footer "Z" (the horizontal axis caption).
-    InsertTextRow(*this, 0, QString::fromUtf8(diagram.title1), ChartFont(look.titlePixels), Qt::black,
+    InsertTextRow(*this, 0, QString::fromUtf8(TableText(diagram.title1)), ChartFont(look.titlePixels), Qt::black,
                   Qt::AlignLeft, "Title1");
-    InsertTextRow(*this, 1, QString::fromUtf8(diagram.title2), ChartFont(look.titlePixels), Qt::black,
+    InsertTextRow(*this, 1, QString::fromStdString(AxisCaption(diagram.title2, RunUnits())), ChartFont(look.titlePixels), Qt::black,
                   Qt::AlignLeft, "Title2");
     InsertTextRow(*this, 3, QStringLiteral("Z"), ChartFont(look.footerPixels, false, true), Qt::black,
                   Qt::AlignRight, "Foot");

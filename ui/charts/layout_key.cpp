@@ -1,5 +1,6 @@
 #include "ui/charts/layout_key.h"
 
+#include <QCoreApplication>
 #include <qcustomplot.h>
 
 #include <algorithm>
@@ -90,7 +91,7 @@ QCPLayoutGrid* AddLayoutKey(QCustomPlot& chart) {
     };
     QList<Sample> samples;
     for (const LayoutKeyLine& line : LayoutKeyLines()) {
-        const QString text = QString::fromUtf8(line.text);
+        const QString text = QCoreApplication::translate("WingLayoutChart", line.text);
         const QString series = QStringLiteral("Series%1").arg(line.series);
         if (const QCPCurve* curve = Named(curves, series)) {
             const bool line = curve->lineStyle() != QCPCurve::lsNone;
@@ -113,7 +114,8 @@ QCPLayoutGrid* AddLayoutKey(QCustomPlot& chart) {
     // descenders of its text are never cut at the picture's lower edge.
     key->setMargins(QMargins(0, 0, 0, 12));
 
-    auto* heading = new QCPTextElement(&chart, QStringLiteral("Обозначения:"), ChartFont(13, true));
+    auto* heading =
+        new QCPTextElement(&chart, QCoreApplication::translate("LayoutKey", "Обозначения:"), ChartFont(13, true));
     heading->setMargins(QMargins(4, 2, 4, 1));
     key->addElement(0, 0, heading);
 

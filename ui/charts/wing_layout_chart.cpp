@@ -65,16 +65,16 @@ const LayoutSeriesRow SeriesTable[] = {
 
 // The key: one line a kind of line, the first series of each kind.
 constexpr LayoutKeyLine KeyLines[] = {
-    {2, "контур крыла"},
-    {1, "линия четвертей хорд"},
-    {5, "линия центров давления"},
-    {6, "линия центров жесткости"},
-    {7, "линия центров тяжести крыла"},
-    {3, "линия центров тяжести топлива"},
-    {8, "топливные баки"},
-    {22, "оси лонжеронов (стенки баков)"},
-    {16, "центры тяжести агрегатов"},
-    {21, "условная ось Zусл"},
+    {2, QT_TRANSLATE_NOOP("WingLayoutChart", "контур крыла")},
+    {1, QT_TRANSLATE_NOOP("WingLayoutChart", "линия четвертей хорд")},
+    {5, QT_TRANSLATE_NOOP("WingLayoutChart", "линия центров давления")},
+    {6, QT_TRANSLATE_NOOP("WingLayoutChart", "линия центров жесткости")},
+    {7, QT_TRANSLATE_NOOP("WingLayoutChart", "линия центров тяжести крыла")},
+    {3, QT_TRANSLATE_NOOP("WingLayoutChart", "линия центров тяжести топлива")},
+    {8, QT_TRANSLATE_NOOP("WingLayoutChart", "топливные баки")},
+    {22, QT_TRANSLATE_NOOP("WingLayoutChart", "оси лонжеронов (стенки баков)")},
+    {16, QT_TRANSLATE_NOOP("WingLayoutChart", "центры тяжести агрегатов")},
+    {21, QT_TRANSLATE_NOOP("WingLayoutChart", "условная ось Zусл")},
 };
 static_assert(MaxTanks == 4 && MaxComponents == 5, "the series table holds two series a tank and one a component");
 
@@ -101,7 +101,7 @@ WingLayoutChart::WingLayoutChart(QWidget* parent) : Chart(parent) {
     resize(FirstSize);
     setMinimumSize(SmallestSize);
     ApplyPlainChartFrame(*this);
-    InsertTextRow(*this, 0, QStringLiteral("КОМПОНОВКА КРЫЛА "), ChartFont(16, true), Blue,
+    InsertTextRow(*this, 0, tr("КОМПОНОВКА КРЫЛА "), ChartFont(16, true), Blue,
                   Qt::AlignHCenter, "Title");
     InsertTextRow(*this, 2, QStringLiteral("z"), ChartFont(11, false, true), Black, Qt::AlignRight, "Foot");
 
@@ -135,7 +135,7 @@ WingLayoutChart::WingLayoutChart(QWidget* parent) : Chart(parent) {
     axisCaption_->setPositionAlignment(Qt::AlignLeft | Qt::AlignTop);
     axisCaption_->position->setCoords(AxisCaptionAt);
     axisCaption_->setClipToAxisRect(false);
-    axisCaption_->setText(QStringLiteral("Zусл"));
+    axisCaption_->setText(tr("Zусл"));
 }
 
 void WingLayoutChart::resizeEvent(QResizeEvent* event) {

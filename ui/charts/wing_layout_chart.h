@@ -19,7 +19,8 @@ struct WingModel;
 struct WingLayout;
 
 // One line of the layout's key, in the key's order: the series whose look
-// the sample takes (21: the arrow) and what it stands for.
+// the sample takes (21: the arrow) and what it stands for (a source text of
+// the context "WingLayoutChart", translated where the key is drawn).
 struct LayoutKeyLine {
     int series;
     const char* text;
@@ -28,6 +29,8 @@ struct LayoutKeyLine {
 std::span<const LayoutKeyLine> LayoutKeyLines();
 
 class WingLayoutChart : public Chart {
+    Q_OBJECT
+
 public:
     // The drawing's size in the window at its first showing; the report draws
     // it at this width.

@@ -2,6 +2,7 @@
 // The application's title: the name in the task bar, the caption of every
 // error box and the creator of every print job.
 
+#include <QCoreApplication>
 #include <QString>
 
-inline QString ApplicationTitle() { return QStringLiteral("Расчет"); }
+inline QString ApplicationTitle() { return QCoreApplication::translate("ApplicationTitle", "Расчет"); }

@@ -1,5 +1,6 @@
 #include "ui/common/data_file_dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "ui/common/data_file_in_use.h"
@@ -8,15 +9,18 @@
 namespace {
 
 const QString FolderKind = QStringLiteral("data");
-const QStringList Filters = {QStringLiteral("Файлы данных (*.txt)"), QStringLiteral("Все файлы (*)")};
+QStringList Filters() {
+    return {QCoreApplication::translate("DataFileDialogs", "Файлы данных (*.txt)"),
+            QCoreApplication::translate("DataFileDialogs", "Все файлы (*)")};
+}
 
 }  // namespace
 
 QString ChooseDataFileToOpen(QWidget* parent) {
     return AskForFile(parent, {.objectName = "OpenDataFileDialog",
-                               .caption = QStringLiteral("Открыть файл данных"),
+                               .caption = QCoreApplication::translate("DataFileDialogs", "Открыть файл данных"),
                                .folderKey = FolderKind,
-                               .filters = Filters,
+                               .filters = Filters(),
                                .mode = FileQuestion::Mode::OpenOne});
 }
 
@@ -24,11 +28,13 @@ QString ChooseDataFileToSave(QWidget* parent) {
     // The name of the file in use, if any, as the one offered.
     const QString inUse = DataFileInUse::Instance().path();
     return AskForFile(parent, {.objectName = "SaveDataFileDialog",
-                               .caption = QStringLiteral("Сохранить исходные данные"),
+                               .caption = QCoreApplication::translate("DataFileDialogs", "Сохранить исходные данные"),
                                .folderKey = FolderKind,
-                               .filters = Filters,
+                               .filters = Filters(),
                                .mode = FileQuestion::Mode::Save,
-                               .suggestedName = inUse.isEmpty() ? QStringLiteral("Исходные данные.txt")
-                                                                : QFileInfo(inUse).fileName(),
+                               .suggestedName = inUse.isEmpty()
+                                                    ? QCoreApplication::translate("DataFileDialogs",
+                                                                                  "Исходные данные.txt")
+                                                    : QFileInfo(inUse).fileName(),
                                .suffix = QStringLiteral("txt")});
 }

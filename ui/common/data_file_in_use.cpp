@@ -29,7 +29,7 @@ DataFileLine::DataFileLine(QWidget* parent) : QLabel(parent) {
 }
 
 void DataFileLine::Show(const QString& path) {
-    full_ = path.isEmpty() ? QString() : QStringLiteral("Файл данных: ") + path;
+    full_ = path.isEmpty() ? QString() : tr("Файл данных: %1").arg(path);
     setToolTip(path);
     setVisible(!path.isEmpty());
     Elide();

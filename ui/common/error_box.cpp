@@ -1,5 +1,6 @@
 #include "ui/common/error_box.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <exception>
 
@@ -45,7 +46,7 @@ bool RunAction(const std::function<void()>& action) {
     } catch (const std::exception& e) {
         ShowFailure(QString::fromUtf8(e.what()));
     } catch (...) {
-        ShowFailure(QStringLiteral("Неизвестная ошибка"));
+        ShowFailure(QCoreApplication::translate("ErrorBox", "Неизвестная ошибка"));
     }
     return false;
 }

@@ -4,13 +4,15 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-bool InstallQtTranslations(QCoreApplication& application, const QLocale& language) {
+QTranslator* InstallQtTranslations(QCoreApplication& application, const QLocale& language) {
     auto* translator = new QTranslator(&application);
     // qt_<lang>.qm gathers qtbase_<lang>.qm and the other modules' files.
     if (!translator->load(language, QStringLiteral("qt"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
-        return false;
+        return nullptr;
     }
-    return QCoreApplication::installTranslator(translator);
+    if (QCoreApplication::installTranslator(translator)) return translator;
+    delete translator;
+    return nullptr;
 }

@@ -6,8 +6,10 @@
 #include <QLocale>
 
 class QCoreApplication;
+class QTranslator;
 
 // Installs Qt's translations for `language` into `application` (they live
-// as long as it does); false when the system has none for it. English needs
-// none: it is Qt's own language.
-bool InstallQtTranslations(QCoreApplication& application, const QLocale& language);
+// as long as it does, or until removed); the translator installed, or null
+// when the system has none for it. English needs none: it is Qt's own
+// language.
+QTranslator* InstallQtTranslations(QCoreApplication& application, const QLocale& language);

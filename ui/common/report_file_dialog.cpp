@@ -1,13 +1,16 @@
 #include "ui/common/report_file_dialog.h"
 
+#include <QCoreApplication>
+
 #include "ui/common/file_dialog.h"
 
 QString ChooseReportFile(QWidget* parent) {
     return AskForFile(parent, {.objectName = "ReportFileDialog",
-                               .caption = QStringLiteral("Сохранить отчёт"),
+                               .caption = QCoreApplication::translate("ReportFileDialog", "Сохранить отчёт"),
                                .folderKey = QStringLiteral("report"),
-                               .filters = {QStringLiteral("Документ PDF (*.pdf)")},
+                               .filters = {QCoreApplication::translate("ReportFileDialog", "Документ PDF (*.pdf)")},
                                .mode = FileQuestion::Mode::Save,
-                               .suggestedName = QStringLiteral("Расчет нагрузок крыла.pdf"),
+                               .suggestedName =
+                                   QCoreApplication::translate("ReportFileDialog", "Расчет нагрузок крыла.pdf"),
                                .suffix = QStringLiteral("pdf")});
 }

@@ -1,5 +1,6 @@
 #include "ui/dialogs/circulation_dialog.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,15 +39,17 @@ QString SourceText(const SpanLoading& loading) {
         case SpanLoadingMethod::Typed:
             return {};
         case SpanLoadingMethod::Elliptic:
-            return QStringLiteral("Рассчитано: эллиптическое распределение");
+            return QCoreApplication::translate("CirculationDialog", "Рассчитано: эллиптическое распределение");
         case SpanLoadingMethod::Schrenk:
-            return QStringLiteral("Рассчитано: распределение по Шренку");
+            return QCoreApplication::translate("CirculationDialog", "Рассчитано: распределение по Шренку");
         case SpanLoadingMethod::LiftingLine:
-            return QStringLiteral("Рассчитано: несущая линия, крутка %1°, CL = %2")
+            return QCoreApplication::translate("CirculationDialog",
+                                               "Рассчитано: несущая линия, крутка %1°, CL = %2")
                 .arg(QString::fromStdString(FormatShortest(loading.Twist)),
                      QString::fromStdString(FormatShortest(loading.WingLiftCoefficient)));
         case SpanLoadingMethod::Imported:
-            return QStringLiteral("Импортировано: таблица, точек: %1").arg(loading.Table.size());
+            return QCoreApplication::translate("CirculationDialog", "Импортировано: таблица, точек: %1")
+                .arg(loading.Table.size());
     }
     return {};
 }
@@ -60,10 +63,10 @@ CirculationDialog::CirculationDialog(WingModel& model,
       model_(model),
       showTanksComponentsAxes_(std::move(showTanksComponentsAxes)) {
     setObjectName(QStringLiteral("TForm1"));
-    setWindowTitle(QStringLiteral("Циркуляция"));
+    setWindowTitle(tr("Циркуляция"));
     resize(544, 420);
 
-    auto* heading = new QLabel(QStringLiteral("Относительная циркуляция, 11 значений"), this);
+    auto* heading = new QLabel(tr("Относительная циркуляция, 11 значений"), this);
     heading->setObjectName(QStringLiteral("Label1"));
     QFont headingFont = heading->font();
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);
@@ -83,23 +86,22 @@ CirculationDialog::CirculationDialog(WingModel& model,
         connect(edit, &QLineEdit::textChanged, this, &CirculationDialog::ShowSource);
     }
 
-    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                               QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
     ok->setObjectName(QStringLiteral("BitBtn1"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &CirculationDialog::AcceptInputs);
 
-    QPushButton* compute = SideButton(QStringLiteral("Рассчитать…"), "ComputeLoadingButton",
-                                      QStringLiteral("Распределение по форме крыла в плане: эллиптическое, "
-                                                     "по Шренку или по теории несущей линии"),
+    QPushButton* compute = SideButton(tr("Рассчитать…"), "ComputeLoadingButton",
+                                      tr("Распределение по форме крыла в плане: эллиптическое, "
+                                         "по Шренку или по теории несущей линии"),
                                       this);
-    QPushButton* import = SideButton(QStringLiteral("Импорт…"), "ImportLoadingButton",
-                                     QStringLiteral("Распределение из текстовой таблицы (Z или y, нагрузка) "
-                                                    "или из листинга сил по полосам AVL"),
+    QPushButton* import = SideButton(tr("Импорт…"), "ImportLoadingButton",
+                                     tr("Распределение из текстовой таблицы (Z или y, нагрузка) "
+                                        "или из листинга сил по полосам AVL"),
                                      this);
-    normalise_ = SideButton(QStringLiteral("Нормировать"), "NormaliseButton",
-                            QStringLiteral("Умножить 11 значений на один множитель так, чтобы интеграл "
-                                           "циркуляции по полуразмаху был равен 1 (QA(0) = n·f·G/2)"),
+    normalise_ = SideButton(tr("Нормировать"), "NormaliseButton",
+                            tr("Умножить 11 значений на один множитель так, чтобы интеграл "
+                               "циркуляции по полуразмаху был равен 1 (QA(0) = n·f·G/2)"),
                             this);
     connect(compute, &QPushButton::clicked, this, &CirculationDialog::ComputeLoadingClick);
     connect(import, &QPushButton::clicked, this, &CirculationDialog::ImportLoadingClick);
@@ -198,7 +200,7 @@ void CirculationDialog::ShowSource() {
     if (shows)
         source_->setText(SourceText(model_.Loading));
     else if (model_.Loading.Method != SpanLoadingMethod::Typed)
-        source_->setText(QStringLiteral("Значения изменены: OK примет их как введённые"));
+        source_->setText(tr("Значения изменены: OK примет их как введённые"));
     else
         source_->clear();
     // Normalising works on typed values; a computed loading has the mean 1 already.
@@ -213,10 +215,10 @@ void CirculationDialog::ComputeLoadingClick() {
 void CirculationDialog::ImportLoadingClick() {
     const QString path =
         AskForFile(this, {.objectName = "ImportLoadingDialog",
-                          .caption = QStringLiteral("Импорт распределения циркуляции"),
+                          .caption = tr("Импорт распределения циркуляции"),
                           .folderKey = QStringLiteral("span-loading"),
-                          .filters = {QStringLiteral("Таблицы (*.txt *.csv *.tsv *.dat *.fs)"),
-                                      QStringLiteral("Все файлы (*)")},
+                          .filters = {tr("Таблицы (*.txt *.csv *.tsv *.dat *.fs)"),
+                                      tr("Все файлы (*)")},
                           .mode = FileQuestion::Mode::OpenOne});
     if (path.isEmpty()) return;
     const bool imported = RunAction([&] {

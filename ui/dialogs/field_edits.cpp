@@ -11,7 +11,7 @@ QLineEdit* FieldEdits::Add(const InputField& field, int width, QWidget* parent) 
     auto* edit = new QLineEdit(QString::fromUtf8(field.defaultText), parent);
     edit->setObjectName(QString::fromLatin1(field.edit));
     edit->setFixedWidth(width);
-    if (field.hint) edit->setToolTip(QString::fromUtf8(field.hint));
+    if (field.hint) edit->setToolTip(QString::fromUtf8(TableText(field.hint)));
     edits_.emplace_back(&field, edit);
     return edit;
 }

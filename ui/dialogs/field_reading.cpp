@@ -1,5 +1,6 @@
 #include "ui/dialogs/field_reading.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QString>
 
@@ -10,14 +11,16 @@ namespace {
 // What to enter instead, by the kind of the refusal.
 QString Advice(const InputField& field, FailureKind kind) {
     if (kind == FailureKind::Overflow)
-        return QStringLiteral("число слишком велико, введите число не больше 1.7e308 по модулю");
-    if (field.IsCount()) return QStringLiteral("введите целое число от 0 до %1").arg(field.countMax);
-    return QStringLiteral("введите число, например 37 или 0.77");
+        return QCoreApplication::translate("FieldReading",
+                                           "число слишком велико, введите число не больше 1.7e308 по модулю");
+    if (field.IsCount())
+        return QCoreApplication::translate("FieldReading", "введите целое число от 0 до %1").arg(field.countMax);
+    return QCoreApplication::translate("FieldReading", "введите число, например 37 или 0.77");
 }
 
 QString RefusalDetail(const InputField& field, const QString& typed, FailureKind kind) {
-    return QStringLiteral("Поле «%1»: «%2» — %3")
-        .arg(QString::fromUtf8(field.meaning), typed, Advice(field, kind));
+    return QCoreApplication::translate("FieldReading", "Поле «%1»: «%2» — %3")
+        .arg(QString::fromUtf8(TableText(field.meaning)), typed, Advice(field, kind));
 }
 
 }  // namespace

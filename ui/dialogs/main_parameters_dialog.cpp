@@ -22,10 +22,10 @@ MainParametersDialog::MainParametersDialog(WingModel& model,
                                            QWidget* parent)
     : CenteredDialog(parent), model_(model), showCirculation_(std::move(showCirculation)) {
     setObjectName(QStringLiteral("TNagr"));
-    setWindowTitle(QStringLiteral("Расчет нагрузок крыла"));
+    setWindowTitle(tr("Расчет нагрузок крыла"));
     resize(609, 416);
 
-    auto* heading = new QLabel(QStringLiteral(" Последовательно введите следующие характеристики"), this);
+    auto* heading = new QLabel(tr(" Последовательно введите следующие характеристики"), this);
     heading->setObjectName(QStringLiteral("Label1"));
     QFont headingFont = heading->font();
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);
@@ -38,7 +38,7 @@ MainParametersDialog::MainParametersDialog(WingModel& model,
     grid->setVerticalSpacing(6);
     int i = 0;
     for (const InputField& field : DialogFields(InputDialog::MainParameters)) {
-        auto* label = new QLabel(QString::fromUtf8(field.caption), this);
+        auto* label = new QLabel(QString::fromUtf8(TableText(field.caption)), this);
         QLineEdit* edit = edits_.Add(field, EditWidth, this);
         label->setBuddy(edit);
         const int row = i == 0 ? 0 : i - 1;
@@ -49,14 +49,12 @@ MainParametersDialog::MainParametersDialog(WingModel& model,
     }
     grid->setColumnStretch(4, 1);
 
-    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                               QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
     ok->setObjectName(QStringLiteral("BitBtn1"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &MainParametersDialog::AcceptInputs);
 
-    auto* close = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
-                                  QStringLiteral("&Close"), this);
+    auto* close = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), tr("&Close"), this);
     close->setObjectName(QStringLiteral("BitBtn2"));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -42,7 +42,7 @@ QLineEdit* NumberEdit(const char* name, double value, QWidget* parent) {
 SpanLoadingDialog::SpanLoadingDialog(WingModel& model, const TypedCirculation& typed, QWidget* parent)
     : CenteredDialog(parent), model_(model), typed_(typed) {
     setObjectName(QStringLiteral("SpanLoadingDialog"));
-    setWindowTitle(QStringLiteral("Расчёт циркуляции по размаху"));
+    setWindowTitle(tr("Расчёт циркуляции по размаху"));
     resize(720, 600);
 
     // The method and parameters the model's loading has, if computed.
@@ -50,24 +50,24 @@ SpanLoadingDialog::SpanLoadingDialog(WingModel& model, const TypedCirculation& t
     const bool computed = std::find(Methods.begin(), Methods.end(), current.Method) != Methods.end();
     method_ = new QComboBox(this);
     method_->setObjectName(QStringLiteral("MethodBox"));
-    method_->addItems({QStringLiteral("эллиптическое"), QStringLiteral("Шренк"), QStringLiteral("несущая линия")});
+    method_->addItems({tr("эллиптическое"), tr("Шренк"), tr("несущая линия")});
     if (computed)
         method_->setCurrentIndex(int(std::find(Methods.begin(), Methods.end(), current.Method) - Methods.begin()));
     const bool liftingLine = computed && current.Method == SpanLoadingMethod::LiftingLine;
     twist_ = NumberEdit("TwistEdit", liftingLine ? current.Twist : 0.0, this);
-    twist_->setToolTip(QStringLiteral("Линейная крутка: 0 в корне, на конце — угол в градусах, "
-                                      "положительный на уменьшение угла атаки"));
+    twist_->setToolTip(tr("Линейная крутка: 0 в корне, на конце — угол в градусах, "
+                          "положительный на уменьшение угла атаки"));
     sectionSlope_ = NumberEdit("SectionSlopeEdit", liftingLine ? current.SectionLiftSlope : DefaultSectionLiftSlope, this);
-    sectionSlope_->setToolTip(QStringLiteral("Наклон кривой подъёмной силы профиля, 2π = 6.283 для тонкого профиля"));
+    sectionSlope_->setToolTip(tr("Наклон кривой подъёмной силы профиля, 2π = 6.283 для тонкого профиля"));
     liftCoefficient_ = NumberEdit("LiftCoefficientEdit", liftingLine ? current.WingLiftCoefficient : DefaultLiftCoefficient, this);
-    liftCoefficient_->setToolTip(QStringLiteral("Коэффициент подъёмной силы крыла, для которого строится "
-                                                "распределение (важен только при крутке)"));
+    liftCoefficient_->setToolTip(tr("Коэффициент подъёмной силы крыла, для которого строится "
+                                    "распределение (важен только при крутке)"));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Метод"), method_);
-    form->addRow(QStringLiteral("Крутка на конце крыла, град"), twist_);
-    form->addRow(QStringLiteral("Наклон cy(α) профиля, 1/рад"), sectionSlope_);
-    form->addRow(QStringLiteral("Коэффициент подъёмной силы крыла CL"), liftCoefficient_);
+    form->addRow(tr("Метод"), method_);
+    form->addRow(tr("Крутка на конце крыла, град"), twist_);
+    form->addRow(tr("Наклон cy(α) профиля, 1/рад"), sectionSlope_);
+    form->addRow(tr("Коэффициент подъёмной силы крыла CL"), liftCoefficient_);
 
     result_ = new QLabel(this);
     result_->setObjectName(QStringLiteral("ResultLabel"));
@@ -79,19 +79,19 @@ SpanLoadingDialog::SpanLoadingDialog(WingModel& model, const TypedCirculation& t
     chart_->setMinimumSize(480, 280);
     ApplyPlainChartFrame(*chart_);
     SetSpanAxis(*chart_);
-    chart_->xAxis->setLabel(QStringLiteral("Z (0 — корень, 1 — конец крыла)"));
-    chart_->yAxis->setLabel(QStringLiteral("Относительная циркуляция"));
+    chart_->xAxis->setLabel(tr("Z (0 — корень, 1 — конец крыла)"));
+    chart_->yAxis->setLabel(tr("Относительная циркуляция"));
     chart_->xAxis->setLabelFont(ChartFont(12));
     chart_->yAxis->setLabelFont(ChartFont(12));
     QCPGraph* curve = chart_->addGraph();
-    curve->setName(QStringLiteral("Рассчитанная"));
+    curve->setName(tr("Рассчитанная"));
     curve->setPen(QPen(ComputedColour, 2));
     QCPGraph* points = chart_->addGraph();
-    points->setName(QStringLiteral("В полях после OK (11 точек)"));
+    points->setName(tr("В полях после OK (11 точек)"));
     points->setLineStyle(QCPGraph::lsNone);
     points->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCircle, ComputedColour, Qt::white, 8));
     QCPGraph* typedGraph = chart_->addGraph();
-    typedGraph->setName(QStringLiteral("Введённые сейчас"));
+    typedGraph->setName(tr("Введённые сейчас"));
     typedGraph->setPen(QPen(TypedColour, 1.5, Qt::DashLine));
     typedGraph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssCross, TypedColour, 7));
     chart_->legend->setVisible(true);
@@ -99,10 +99,10 @@ SpanLoadingDialog::SpanLoadingDialog(WingModel& model, const TypedCirculation& t
     chart_->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignBottom | Qt::AlignLeft);
     DrawTyped();
 
-    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
     ok->setObjectName(QStringLiteral("OkButton"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Отмена"), this);
+    auto* cancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Отмена"), this);
     cancel->setObjectName(QStringLiteral("CancelButton"));
     cancel->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &SpanLoadingDialog::AcceptLoading);
@@ -130,12 +130,13 @@ SpanLoading SpanLoadingDialog::ReadLoading(bool focus) {
     if (loading.Method != SpanLoadingMethod::LiftingLine) return loading;
     struct Field {
         QLineEdit* edit;
-        const char* meaning;
+        QString meaning;
         double* value;
     };
-    for (const Field& f : {Field{twist_, "Крутка на конце крыла", &loading.Twist},
-                           Field{sectionSlope_, "Наклон cy(α) профиля", &loading.SectionLiftSlope},
-                           Field{liftCoefficient_, "Коэффициент подъёмной силы крыла", &loading.WingLiftCoefficient}}) {
+    for (const Field& f :
+         {Field{twist_, tr("Крутка на конце крыла"), &loading.Twist},
+          Field{sectionSlope_, tr("Наклон cy(α) профиля"), &loading.SectionLiftSlope},
+          Field{liftCoefficient_, tr("Коэффициент подъёмной силы крыла"), &loading.WingLiftCoefficient}}) {
         const QString typed = f.edit->text();
         std::string shown;
         try {
@@ -145,8 +146,8 @@ SpanLoading SpanLoadingDialog::ReadLoading(bool focus) {
                 f.edit->setFocus();
                 f.edit->selectAll();
             }
-            throw failure.WithDetail(QStringLiteral("Поле «%1»: «%2» — введите число, например 2 или 0.5")
-                                         .arg(QString::fromUtf8(f.meaning), typed)
+            throw failure.WithDetail(tr("Поле «%1»: «%2» — введите число, например 2 или 0.5")
+                                         .arg(f.meaning, typed)
                                          .toStdString());
         }
         if (focus && shown != typed.toStdString()) f.edit->setText(QString::fromStdString(shown));
@@ -186,9 +187,10 @@ void SpanLoadingDialog::Redraw() {
             pointZ << k / double(IntervalCount);
             pointValue << result.Circulation[static_cast<std::size_t>(k)];
         }
-        QString line = QStringLiteral("Среднее по полуразмаху 1: QA(0) = n·f·G/2.");
+        QString line = tr("Среднее по полуразмаху 1: QA(0) = n·f·G/2.");
         if (result.WingLiftSlope && result.InducedDragFactor)
-            line += QStringLiteral("\nНаклон CL(α) крыла %1 1/рад, δ = %2 (CDi = CL²/(πλ)·(1 + δ)).")
+            line += QLatin1Char('\n') +
+                    tr("Наклон CL(α) крыла %1 1/рад, δ = %2 (CDi = CL²/(πλ)·(1 + δ)).")
                         .arg(*result.WingLiftSlope, 0, 'f', 4)
                         .arg(*result.InducedDragFactor, 0, 'f', 4);
         result_->setText(line);

@@ -34,20 +34,20 @@ TanksComponentsAxesDialog::TanksComponentsAxesDialog(WingModel& model,
                                                      QWidget* parent)
     : CenteredDialog(parent), model_(model), showDiagramMenu_(std::move(showDiagramMenu)) {
     setObjectName(QStringLiteral("TForm2"));
-    setWindowTitle(QStringLiteral("Расчет нагрузок крыла"));
+    setWindowTitle(tr("Расчет нагрузок крыла"));
     resize(608, 432);
 
     auto* menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu* fileMenu = menuBar->addMenu(QStringLiteral("Файл"));
+    QMenu* fileMenu = menuBar->addMenu(tr("Файл"));
     fileMenu->setObjectName(QStringLiteral("FileMenu"));
-    QAction* saveAs = fileMenu->addAction(QStringLiteral("Сохранить исходные данные как…"));
+    QAction* saveAs = fileMenu->addAction(tr("Сохранить исходные данные как…"));
     saveAs->setObjectName(QStringLiteral("SaveInputDataAsAction"));
     saveAs->setShortcut(QKeySequence::SaveAs);
     connect(saveAs, &QAction::triggered, this, &TanksComponentsAxesDialog::SaveInputDataAsClick);
-    QMenu* printMenu = menuBar->addMenu(QStringLiteral("Печать"));
+    QMenu* printMenu = menuBar->addMenu(tr("Печать"));
     printMenu->setObjectName(QStringLiteral("PrintMenu"));
-    QAction* printInputData = printMenu->addAction(QStringLiteral("Печать исходных данных"));
+    QAction* printInputData = printMenu->addAction(tr("Печать исходных данных"));
     printInputData->setObjectName(QStringLiteral("PrintInputDataAction"));
     connect(printInputData, &QAction::triggered, this,
             &TanksComponentsAxesDialog::PrintInputDataClick);
@@ -63,7 +63,7 @@ TanksComponentsAxesDialog::TanksComponentsAxesDialog(WingModel& model,
     for (const InputField& field : DialogFields(InputDialog::TanksComponentsAxes)) {
         if (field.caption != rowCaption) {
             rowCaption = field.caption;
-            label = new QLabel(QString::fromUtf8(field.caption), this);
+            label = new QLabel(QString::fromUtf8(TableText(field.caption)), this);
             label->setWordWrap(true);
             label->setFixedWidth(LabelWidth);
             grid->addWidget(label, ++row, 0);
@@ -75,7 +75,7 @@ TanksComponentsAxesDialog::TanksComponentsAxesDialog(WingModel& model,
     }
     grid->setColumnStretch(6, 1);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("Button1"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &TanksComponentsAxesDialog::AcceptInputs);

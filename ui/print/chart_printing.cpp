@@ -1,5 +1,6 @@
 #include "ui/print/chart_printing.h"
 
+#include <QCoreApplication>
 #include <qcustomplot.h>
 
 #include "model/failure.h"
@@ -9,7 +10,7 @@
 
 namespace {
 const char* const PrintMarginsProperty = "printMargins";
-const QString LayoutTitle = QStringLiteral("Компоновка крыла");
+QString LayoutTitle() { return QCoreApplication::translate("ChartPrinting", "Компоновка крыла"); }
 }  // namespace
 
 void SetPrintMargins(QCustomPlot& chart, const QMargins& percent) {
@@ -24,7 +25,7 @@ void PrintDiagramChart(QCustomPlot& chart, const Diagram& diagram) {
     const QMargins margins(10, diagram.printTop, 5, diagram.printBottom);
     SetPrintMargins(chart, margins);
     const DefaultPrinter printer = DefaultPrinter::Open();
-    printer.Print(ChartPageJob(chart, QString::fromUtf8(diagram.caption), QPageLayout::Portrait, margins));
+    printer.Print(ChartPageJob(chart, QString::fromUtf8(TableText(diagram.caption)), QPageLayout::Portrait, margins));
 }
 
 void PrintWingLayoutChart(QCustomPlot& chart) {
@@ -34,11 +35,15 @@ void PrintWingLayoutChart(QCustomPlot& chart) {
     // switches to landscape; a failure here leaves the chart as it was.
     const DefaultPrinter printer = DefaultPrinter::Open();
     const QSize page = PrintableAreaPixels(printer.page(), printer.page().orientation);
-    if (page.isEmpty()) throw Failure(FailureKind::PrintingError, "Принтер не сообщил размер печатной области страницы");
+    if (page.isEmpty())
+        throw Failure(FailureKind::PrintingError,
+                      QCoreApplication::translate("ChartPrinting",
+                                                  "Принтер не сообщил размер печатной области страницы")
+                          .toStdString());
     chart.setFixedHeight(LayoutChartHeight(page.height(), page.width(), chart.width()));
     // The page carries the key under the drawing: the chart is laid out that
     // much higher, so that the drawing keeps the height just set.
     const ScopedLayoutKey key(chart);
-    printer.Print(ChartPageJob(chart, LayoutTitle, QPageLayout::Landscape, margins,
+    printer.Print(ChartPageJob(chart, LayoutTitle(), QPageLayout::Landscape, margins,
                                QSize(chart.width(), chart.height() + key.height())));
 }

@@ -1,5 +1,6 @@
 #include "ui/print/cups_library.h"
 
+#include <QCoreApplication>
 #include <QLibrary>
 #include <memory>
 
@@ -25,16 +26,18 @@ std::unique_ptr<CupsLibrary> Load() {
     else
         library.setFileName(LibraryFile());
     const auto failure = [&library](const QString& what) {
-        return Failure(FailureKind::PrintingError, QStringLiteral("Служба печати недоступна: не удалось загрузить %1 "
-                                      "библиотеки печати CUPS (%2)")
+        return Failure(FailureKind::PrintingError,
+                       QCoreApplication::translate("CupsLibrary", "Служба печати недоступна: не удалось загрузить %1 "
+                                                                  "библиотеки печати CUPS (%2)")
                            .arg(what, library.errorString())
                            .toStdString());
     };
-    if (!library.load()) throw failure(QStringLiteral("файл"));
+    if (!library.load()) throw failure(QCoreApplication::translate("CupsLibrary", "файл"));
     auto cups = std::make_unique<CupsLibrary>();
 #define WINGLOADS_CUPS_RESOLVE(name)                                                  \
     cups->name = reinterpret_cast<decltype(cups->name)>(library.resolve(#name));      \
-    if (!cups->name) throw failure(QStringLiteral("функцию %1").arg(QLatin1String(#name)));
+    if (!cups->name)                                                                  \
+        throw failure(QCoreApplication::translate("CupsLibrary", "функцию %1").arg(QLatin1String(#name)));
     WINGLOADS_CUPS_FUNCTIONS(WINGLOADS_CUPS_RESOLVE)
 #undef WINGLOADS_CUPS_RESOLVE
     // The QLibrary object goes, the library stays loaded until the process ends.

@@ -1,5 +1,6 @@
 #include "ui/print/cups_printer.h"
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <cstdlib>
 #include <cstring>
@@ -100,10 +101,12 @@ IppPtr RequestQueueDefaults(http_t* http, const cups_dest_t& dest, const QueueAd
     IppPtr response(cups.cupsDoRequest(http, request, address.resource.c_str()));
     if (Succeeded(response)) return response;
     if (cups.httpError(http) != 0)
-        throw Failure(FailureKind::PrintingError, QStringLiteral("Служба печати не отвечает (%1): %2")
+        throw Failure(FailureKind::PrintingError,
+                      QCoreApplication::translate("CupsPrinter", "Служба печати не отвечает (%1): %2")
                           .arg(CurrentServer(), LastCupsError())
                           .toStdString());
-    throw Failure(FailureKind::PrintingError, QStringLiteral("Принтер «%1» не сообщил своих настроек: %2")
+    throw Failure(FailureKind::PrintingError,
+                  QCoreApplication::translate("CupsPrinter", "Принтер «%1» не сообщил своих настроек: %2")
                       .arg(QueueName(dest), LastCupsError())
                       .toStdString());
 }
@@ -234,7 +237,7 @@ void ReadOrientation(const cups_dest_t& dest, ipp_t* defaults, PageSetup& page) 
 void CheckAcceptingJobs(const cups_dest_t& dest) {
     const char* accepting = DestOption(dest, "printer-is-accepting-jobs");
     if (!accepting || std::strcmp(accepting, "false") != 0) return;
-    QString text = QStringLiteral("Принтер «%1» не принимает задания").arg(QueueName(dest));
+    QString text = QCoreApplication::translate("CupsPrinter", "Принтер «%1» не принимает задания").arg(QueueName(dest));
     const char* message = DestOption(dest, "printer-state-message");
     if (message && *message) text += QStringLiteral(": ") + QString::fromUtf8(message);
     throw Failure(FailureKind::PrintingError, text.toStdString());
@@ -249,17 +252,21 @@ CupsQueue::CupsQueue() {
     http_ = cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC,
                               cups.cupsEncryption(), 1, ConnectTimeoutMs, nullptr);
     if (!http_)
-        throw Failure(FailureKind::PrintingError, QStringLiteral("Служба печати недоступна (%1): %2")
+        throw Failure(FailureKind::PrintingError,
+                      QCoreApplication::translate("CupsPrinter", "Служба печати недоступна (%1): %2")
                           .arg(CurrentServer(), LastCupsError())
                           .toStdString());
     cups.httpSetTimeout(http_, ServiceTimeoutSeconds(), nullptr, nullptr);
     try {
         DestPtr dest(cups.cupsGetNamedDest(http_, nullptr, nullptr));
         if (!dest && cups.httpError(http_) != 0)
-            throw Failure(FailureKind::PrintingError, QStringLiteral("Служба печати не отвечает (%1): %2")
+            throw Failure(FailureKind::PrintingError,
+                          QCoreApplication::translate("CupsPrinter", "Служба печати не отвечает (%1): %2")
                               .arg(CurrentServer(), LastCupsError())
                               .toStdString());
-        if (!dest) throw Failure(FailureKind::PrintingError, "Принтер по умолчанию не найден");
+        if (!dest)
+            throw Failure(FailureKind::PrintingError,
+                          QCoreApplication::translate("CupsPrinter", "Принтер по умолчанию не найден").toStdString());
         CheckAcceptingJobs(*dest);
         name_ = dest->name;
         const QueueAddress address = AddressOf(*dest);
@@ -304,7 +311,8 @@ void CupsQueue::SubmitPdf(const QString& pdfPath, const QString& title) const {
     if (Succeeded(response))
         if (ipp_attribute_t* id = Find(response.get(), "job-id", IPP_TAG_INTEGER))
             if (cups.ippGetInteger(id, 0) > 0) return;
-    throw Failure(FailureKind::PrintingError, QStringLiteral("Принтер «%1» не принял задание: %2")
+    throw Failure(FailureKind::PrintingError,
+                  QCoreApplication::translate("CupsPrinter", "Принтер «%1» не принял задание: %2")
                       .arg(QString::fromUtf8(name_.c_str()), LastCupsError())
                       .toStdString());
 }

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "output/input_report.h"
@@ -9,5 +10,6 @@ void PrintInputData(const WingModel& model) {
     QStringList lines;
     for (const std::string& line : InputReportLines(model)) lines << QString::fromStdString(line);
     const DefaultPrinter printer = DefaultPrinter::Open();
-    printer.Print(TextDeviceJob(QStringLiteral("Исходные данные"), lines, printer.page().resolution));
+    printer.Print(TextDeviceJob(QCoreApplication::translate("InputDataPrinting", "Исходные данные"), lines,
+                                printer.page().resolution));
 }

@@ -1,6 +1,7 @@
 #include "ui/print/media_page_size.h"
 
 #include <QPageSize>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSizeF>
 #include <QStringList>
@@ -34,8 +35,10 @@ std::optional<QPageSize> FromPwgName(const QString& name, const QString& media, 
     const QPageSize paper(size, unit, QString(), QPageSize::FuzzyMatch);
     if (!(shorter >= SmallestSideMm && longer <= LargestSideMm) || !paper.isValid())
         throw Failure(FailureKind::PrintingError,
-                      QStringLiteral("Принтер «%1» задаёт бумагу «%2», размера которой не бывает "
-                                     "(стороны от %3 до %4 мм). Выберите другую бумагу в настройках принтера.")
+                      QCoreApplication::translate("MediaPageSize",
+                                                  "Принтер «%1» задаёт бумагу «%2», размера которой не бывает "
+                                                  "(стороны от %3 до %4 мм). Выберите другую бумагу в настройках "
+                                                  "принтера.")
                           .arg(printer, media)
                           .arg(SmallestSideMm)
                           .arg(LargestSideMm)

@@ -1,5 +1,6 @@
 #include "ui/print/print_job.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +27,9 @@ PrintRedirect& Redirect() {
 }  // namespace
 
 void BeginJobPainter(QPainter& painter, QPdfWriter& device) {
-    if (!painter.begin(&device)) throw Failure(FailureKind::PrintingError, "Не удалось начать задание печати");
+    if (!painter.begin(&device))
+        throw Failure(FailureKind::PrintingError,
+                      QCoreApplication::translate("PrintJob", "Не удалось начать задание печати").toStdString());
 }
 
 namespace {
@@ -49,7 +52,10 @@ void RenderJobToPdf(const PrintJob& job, const PageSetup& page, const QString& p
     // The writer completes the document when its painter ends; a document
     // that did not reach the disk must not be handed on as a job.
     if (QFileInfo(pdfPath).size() <= 0)
-        throw Failure(FailureKind::PrintingError, QStringLiteral("Не удалось записать файл задания печати %1").arg(pdfPath).toStdString());
+        throw Failure(FailureKind::PrintingError,
+                      QCoreApplication::translate("PrintJob", "Не удалось записать файл задания печати %1")
+                          .arg(pdfPath)
+                          .toStdString());
 }
 
 void RenderJobToDevice(const PrintJob& job, const PageSetup& page, QIODevice& device) {
@@ -85,7 +91,8 @@ void DefaultPrinter::Print(const PrintJob& job) const {
     // never into a name that was free for a moment.
     QTemporaryFile document(QDir::tempPath() + QStringLiteral("/wingloads-print-XXXXXX.pdf"));
     if (!document.open())
-        throw Failure(FailureKind::PrintingError, QStringLiteral("Не удалось создать временный файл задания печати: %1")
+        throw Failure(FailureKind::PrintingError,
+                      QCoreApplication::translate("PrintJob", "Не удалось создать временный файл задания печати: %1")
                           .arg(document.errorString())
                           .toStdString());
     document.close();

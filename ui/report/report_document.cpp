@@ -2,6 +2,7 @@
 
 #include <qcustomplot.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -92,7 +93,7 @@ public:
         painter_.setPen(Qt::black);
         painter_.drawText(QRectF(printable.left(), printable.bottom() - footer, printable.width(), footer),
                           Qt::AlignHCenter | Qt::AlignBottom,
-                          QStringLiteral("стр. %1 из %2").arg(number_).arg(total_));
+                          QCoreApplication::translate("ReportDocument", "стр. %1 из %2").arg(number_).arg(total_));
         return ReportPage{painter_, printable.adjusted(0, 0, 0, -footer), dpi};
     }
 
@@ -152,7 +153,7 @@ void SaveReport(const WingModel& model, const ReportSource& source, const QStrin
         WriteFileAtomically(QFile::encodeName(path).toStdString(),
                             std::string_view(document.constData(), static_cast<std::size_t>(document.size())));
     } catch (const Failure& f) {
-        throw Failure(f.kind(), QStringLiteral("Не удалось записать отчёт «%1»: %2")
+        throw Failure(f.kind(), QCoreApplication::translate("ReportDocument", "Не удалось записать отчёт «%1»: %2")
                           .arg(QDir::toNativeSeparators(path), QString::fromUtf8(f.what()))
                           .toStdString())
             .WithDetail(f.detail());

@@ -2,12 +2,14 @@
 
 #include <qcustomplot.h>
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <algorithm>
 #include <exception>
 #include <limits>
 
 #include "input/conversions.h"
+#include "output/units.h"
 #include "output/listing_line.h"
 #include "model/failure.h"
 #include "ui/charts/chart_drawing.h"
@@ -20,16 +22,16 @@
 namespace {
 
 // The results at the root that the title page gives: the window of the
-// distribution and the unit of its value.
+// distribution and the unit of its value (translated where it is drawn).
 struct RootResult {
     const char* window;
     const char* unit;
 };
 constexpr RootResult RootResults[] = {
-    {"TForm15", "Т"},    // Q, the resulting shear force
-    {"TForm16", "Т*м"},  // M, the resulting moment
-    {"TForm22", "Т*м"},  // PK2, the bending moment
-    {"TForm23", "Т*м"},  // PA2, the twisting moment
+    {"TForm15", QT_TRANSLATE_NOOP("ReportPages", "Т")},    // Q, the resulting shear force
+    {"TForm16", QT_TRANSLATE_NOOP("ReportPages", "Т*м")},  // M, the resulting moment
+    {"TForm22", QT_TRANSLATE_NOOP("ReportPages", "Т*м")},  // PK2, the bending moment
+    {"TForm23", QT_TRANSLATE_NOOP("ReportPages", "Т*м")},  // PA2, the twisting moment
 };
 
 QFontMetricsF Metrics(const ReportPage& page, const QFont& font) {
@@ -83,13 +85,15 @@ qreal DrawTable(const ReportPage& page, qreal left, qreal top, const QList<QStri
 }
 
 QString Pages(int first, int last) {
-    return first == last ? QStringLiteral("стр. %1").arg(first)
-                         : QStringLiteral("стр. %1–%2").arg(first).arg(last);
+    return first == last ? QCoreApplication::translate("ReportPages", "стр. %1").arg(first)
+                         : QCoreApplication::translate("ReportPages", "стр. %1–%2").arg(first).arg(last);
 }
 
 void DrawDiagram(const ReportPage& page, const QRectF& slot, const WingModel& model, const Diagram& diagram) {
     const Distribution& z = model.StationZ;
-    const Distribution& values = diagram.values(model);
+    // The distribution in the units of the run.
+    Distribution values = diagram.values(model);
+    for (double& v : values) v = DisplayValue(v, RunUnits());
 
     QStringList listing;
     for (const std::string& line : ListingLines(z, diagram.label, values))
@@ -114,7 +118,7 @@ void DrawDiagram(const ReportPage& page, const QRectF& slot, const WingModel& mo
 
 }  // namespace
 
-QString ReportTitle() { return QStringLiteral("Расчет нагрузок крыла"); }
+QString ReportTitle() { return QCoreApplication::translate("ReportPages", "Расчет нагрузок крыла"); }
 
 QString ReportCreator() { return QStringLiteral("wing-loads"); }
 
@@ -157,30 +161,36 @@ void DrawTitlePage(const ReportPage& page, const WingModel& model, const ReportS
     const qreal left = body.left() + page.Mm(10);
     qreal top = titleTop + page.Mm(30);
     top = DrawLine(page, left, top,
-                   QStringLiteral("Дата и время: ") + source.created.toString(QStringLiteral("dd.MM.yyyy hh:mm")),
+                   QCoreApplication::translate("ReportPages", "Дата и время: %1")
+                       .arg(source.created.toString(QStringLiteral("dd.MM.yyyy hh:mm"))),
                    text);
     if (!source.dataFile.isEmpty())
-        top = DrawWrapped(page, left, top, QStringLiteral("Файл данных: ") + source.dataFile, text,
+        top = DrawWrapped(page, left, top,
+                          QCoreApplication::translate("ReportPages", "Файл данных: %1").arg(source.dataFile), text,
                           MaxDataFileLines);
 
     top += page.Mm(10);
-    top = DrawLine(page, left, top, QStringLiteral("Результаты в корневом сечении (Z = 0):"), heading);
+    top = DrawLine(page, left, top,
+                   QCoreApplication::translate("ReportPages", "Результаты в корневом сечении (Z = 0):"), heading);
     QList<QStringList> results;
     for (const RootResult& result : RootResults) {
         const Diagram& diagram = *FindDiagram(result.window);
-        results << QStringList{QString::fromUtf8(diagram.caption), QString::fromUtf8(diagram.symbol),
+        results << QStringList{QString::fromUtf8(TableText(diagram.caption)), QString::fromUtf8(diagram.symbol),
                                QStringLiteral("="),
-                               QString::fromStdString(FormatDecimal(diagram.values(model)[0], 5, 0)),
-                               QString::fromUtf8(result.unit)};
+                               QString::fromStdString(FormatDecimal(DisplayValue(diagram.values(model)[0], RunUnits()), 5, 0)),
+                               QString::fromStdString(UnitText(result.unit, RunUnits()))};
     }
     top = DrawTable(page, left + page.Mm(5), top + page.Mm(2), results, text, {3});
 
     top += page.Mm(10);
-    top = DrawLine(page, left, top, QStringLiteral("Содержание:"), heading);
+    top = DrawLine(page, left, top, QCoreApplication::translate("ReportPages", "Содержание:"), heading);
     DrawTable(page, left + page.Mm(5), top + page.Mm(2),
-              {{QStringLiteral("Исходные данные"), Pages(contents.inputFirst, contents.inputLast)},
-               {QStringLiteral("Компоновка крыла"), Pages(contents.layout, contents.layout)},
-               {QStringLiteral("Эпюры нагрузок"), Pages(contents.diagramsFirst, contents.diagramsLast)}},
+              {{QCoreApplication::translate("ReportPages", "Исходные данные"),
+                Pages(contents.inputFirst, contents.inputLast)},
+               {QCoreApplication::translate("ReportPages", "Компоновка крыла"),
+                Pages(contents.layout, contents.layout)},
+               {QCoreApplication::translate("ReportPages", "Эпюры нагрузок"),
+                Pages(contents.diagramsFirst, contents.diagramsLast)}},
               text, {});
 }
 
@@ -196,14 +206,14 @@ void DrawLayoutPage(const ReportPage& page, const WingModel& model) {
         chart.Build(model);
         chart.replot();
     } catch (const std::exception& e) {
-        qreal top = DrawLine(page, page.body.left(), page.body.top(), QStringLiteral("Компоновка крыла"),
-                             ReportFont(14, true));
+        qreal top = DrawLine(page, page.body.left(), page.body.top(),
+                             QCoreApplication::translate("ReportPages", "Компоновка крыла"), ReportFont(14, true));
         // The failure's text as the error box shows it, its cause after it.
         QString why = ErrorBoxText(QString::fromUtf8(e.what()));
         if (const auto* failure = dynamic_cast<const Failure*>(&e); failure && !failure->detail().empty())
             why += u' ' + QString::fromStdString(failure->detail());
-        DrawWrapped(page, page.body.left(), top + page.Mm(5), QStringLiteral("Компоновка не построена: ") + why,
-                    ReportFont(11));
+        DrawWrapped(page, page.body.left(), top + page.Mm(5),
+                    QCoreApplication::translate("ReportPages", "Компоновка не построена: %1").arg(why), ReportFont(11));
         return;
     }
     const ScopedLayoutKey key(chart);

@@ -7,7 +7,7 @@
 #include "project_info.h"
 #include "ui/common/application_title.h"
 #include "ui/common/program_icon.h"
-#include "ui/common/qt_translations.h"
+#include "ui/common/display_choice.h"
 #include "ui/shell/start_window.h"
 
 namespace {
@@ -18,10 +18,9 @@ WingModel TheModel;
 
 int RunApplication(int& argc, char** argv,
                    const std::function<void(QWidget& startWindow)>& afterShow,
-                   const QString& dataFile) {
+                   const QString& dataFile, const DisplayChoiceOverride& display) {
     QApplication application(argc, argv);
-    // The program speaks Russian, and so do Qt's own dialogs and menus.
-    InstallQtTranslations(application, QLocale(QLocale::Russian, QLocale::Russia));
+    ApplyDisplayChoice(application, RunDisplayChoice(display));
     // The application name is what the task bar and the error box show; the
     // window captions are left as they are (a display name would be appended
     // to each of them).

@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+#include "ui/common/display_choice.h"
+
 class QWidget;
 
 // Runs the application until the start window is closed; returns the exit
@@ -13,7 +15,8 @@ class QWidget;
 // window right after it has been shown (the start-up benchmark uses it to
 // end the run once the window is on the screen). A `dataFile`, when given, is
 // opened as soon as the message loop runs, as "Открыть файл данных…" opens
-// it: the dialogs follow, or the error box over the start window.
+// it: the dialogs follow, or the error box over the start window. The
+// language and units are the remembered ones, or those `display` sets.
 int RunApplication(int& argc, char** argv,
                    const std::function<void(QWidget& startWindow)>& afterShow = {},
-                   const QString& dataFile = QString());
+                   const QString& dataFile = QString(), const DisplayChoiceOverride& display = {});

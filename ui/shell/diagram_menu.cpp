@@ -66,7 +66,7 @@ ReportSource CurrentReportSource() {
 DiagramMenu::DiagramMenu(const WingModel& model, QWidget* parent, std::function<void()> showCases)
     : CenteredDialog(parent), model_(model), showCases_(std::move(showCases)) {
     setObjectName(QStringLiteral("TForm4"));
-    setWindowTitle(QStringLiteral("Эпюры нагрузок"));
+    setWindowTitle(tr("Эпюры нагрузок"));
     resize(DesignSize);
 
     // The buttons and the line sit on a page that scrolls when the screen
@@ -81,7 +81,7 @@ DiagramMenu::DiagramMenu(const WingModel& model, QWidget* parent, std::function<
     // One button per row of the diagram table, at its column and row.
     for (int row = 0; row < DiagramCount; ++row) {
         const Diagram& diagram = Diagrams[static_cast<std::size_t>(row)];
-        MenuButton* button = CellButton(QString::fromUtf8(diagram.menuCaption), diagram.menuButton, page);
+        MenuButton* button = CellButton(QString::fromUtf8(TableText(diagram.menuCaption)), diagram.menuButton, page);
         grid->addWidget(button, diagram.menuRow - 1, diagram.menuColumn - 1);
         connect(button, &QPushButton::clicked, this, [this, row] { ShowDiagram(row); });
     }
@@ -89,32 +89,32 @@ DiagramMenu::DiagramMenu(const WingModel& model, QWidget* parent, std::function<
     // Column 3: the layout over rows 3 and 4, the load cases in row 5, the
     // report in rows 6 and 7 (both wait for the first computation), the
     // summary in row 8, "< Назад" in row 9.
-    MenuButton* layout = CellButton(QStringLiteral("Компоновка крыла"), "Button22", page);
+    MenuButton* layout = CellButton(tr("Компоновка крыла"), "Button22", page);
     QFont layoutFont = layout->font();
     layoutFont.setBold(true);
     layout->setFont(layoutFont);
     grid->addWidget(layout, 2, 2, 2, 1);
     connect(layout, &QPushButton::clicked, this, &DiagramMenu::OpenWingLayout);
 
-    MenuButton* cases = CellButton(QStringLiteral("Расчетные случаи"), "CasesButton", page);
+    MenuButton* cases = CellButton(tr("Расчетные случаи"), "CasesButton", page);
     grid->addWidget(cases, 4, 2);
     connect(cases, &QPushButton::clicked, this, &DiagramMenu::CasesClick);
 
-    report_ = CellButton(QStringLiteral("Отчёт…"), "Button23", page);
+    report_ = CellButton(tr("Отчёт…"), "Button23", page);
     grid->addWidget(report_, 5, 2);
-    printReport_ = CellButton(QStringLiteral("Печать отчёта"), "Button24", page);
+    printReport_ = CellButton(tr("Печать отчёта"), "Button24", page);
     grid->addWidget(printReport_, 6, 2);
     for (QPushButton* button : {report_, printReport_}) button->setEnabled(false);
     connect(report_, &QPushButton::clicked, this, &DiagramMenu::SaveReportToFile);
     connect(printReport_, &QPushButton::clicked, this, &DiagramMenu::PrintReportOnPrinter);
 
-    MenuButton* summary = CellButton(QStringLiteral("Сводные эпюры"), "SummaryButton", page);
-    summary->setToolTip(QStringLiteral("Вклады аэродинамических сил, веса крыла, топлива и агрегатов "
+    MenuButton* summary = CellButton(tr("Сводные эпюры"), "SummaryButton", page);
+    summary->setToolTip(tr("Вклады аэродинамических сил, веса крыла, топлива и агрегатов "
                                        "в результирующие перерезывающую силу и момент на одном графике"));
     grid->addWidget(summary, 7, 2);
     connect(summary, &QPushButton::clicked, this, &DiagramMenu::ShowSummary);
 
-    auto* back = new MenuButton(QStringLiteral("< Назад"), page);
+    auto* back = new MenuButton(tr("< Назад"), page);
     back->setObjectName(QStringLiteral("Button21"));
     back->setFixedSize(BackButton);
     back->setAutoDefault(false);
@@ -130,11 +130,11 @@ DiagramMenu::DiagramMenu(const WingModel& model, QWidget* parent, std::function<
     liftBalance_->setFixedHeight(LineHeight);
 
     // Hidden unless offered: the line has the row to itself otherwise.
-    normalise_ = new QPushButton(QStringLiteral("Нормировать циркуляцию"), page);
+    normalise_ = new QPushButton(tr("Нормировать циркуляцию"), page);
     normalise_->setObjectName(QStringLiteral("NormaliseButton"));
     normalise_->setAutoDefault(false);
     normalise_->setFixedHeight(LineHeight);
-    normalise_->setToolTip(QStringLiteral("Умножить 11 введённых значений относительной циркуляции на один "
+    normalise_->setToolTip(tr("Умножить 11 введённых значений относительной циркуляции на один "
                                           "множитель так, чтобы QA(0) = n·f·G/2, и выполнить расчёт заново"));
     normalise_->hide();
     connect(normalise_, &QPushButton::clicked, this, &DiagramMenu::NormaliseClick);

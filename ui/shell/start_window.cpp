@@ -1,6 +1,8 @@
 #include "ui/shell/start_window.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,6 +20,7 @@
 #include "ui/common/centered_dialog.h"
 #include "ui/common/data_file_dialogs.h"
 #include "ui/common/data_file_in_use.h"
+#include "ui/common/display_choice.h"
 #include "ui/shell/diagram_menu.h"
 #include "ui/dialogs/circulation_dialog.h"
 #include "ui/dialogs/main_parameters_dialog.h"
@@ -26,10 +29,10 @@
 
 StartWindow::StartWindow(WingModel& model, QWidget* parent) : QWidget(parent), model_(model) {
     setObjectName(QStringLiteral("TForm25"));
-    setWindowTitle(QStringLiteral("Расчет нагрузок крыла"));
+
     resize(560, 240);
 
-    auto* heading = new QLabel(QStringLiteral("Выберите способ ввода данных"), this);
+    auto* heading = heading_ = new QLabel(this);
     heading->setObjectName(QStringLiteral("Label1"));
     QFont headingFont = heading->font();
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.6);
@@ -37,9 +40,9 @@ StartWindow::StartWindow(WingModel& model, QWidget* parent) : QWidget(parent), m
     headingFont.setUnderline(true);
     heading->setFont(headingFont);
 
-    auto* dialogInput = new QPushButton(QStringLiteral("Ввод в диалоговом режиме"), this);
+    auto* dialogInput = dialogInput_ = new QPushButton(this);
     dialogInput->setObjectName(QStringLiteral("Button1"));
-    auto* fileInput = new QPushButton(QStringLiteral("Ввод из файла данных"), this);
+    auto* fileInput = fileInput_ = new QPushButton(this);
     fileInput->setObjectName(QStringLiteral("Button2"));
     for (QPushButton* button : {dialogInput, fileInput}) button->setFixedSize(217, 81);
     connect(dialogInput, &QPushButton::clicked, this, &StartWindow::OpenInputDialogs);
@@ -73,28 +76,48 @@ StartWindow::StartWindow(WingModel& model, QWidget* parent) : QWidget(parent), m
     // Any data file and the load cases: smaller buttons side by side at the
     // bottom, laid over the page in the same cell, so that the page and its
     // two large buttons stay exactly as they are without them.
-    auto* openFile = new QPushButton(QStringLiteral("Открыть файл данных…"), this);
+    auto* openFile = openFile_ = new QPushButton(this);
     openFile->setObjectName(QStringLiteral("Button3"));
     openFile->setAutoDefault(false);
     connect(openFile, &QPushButton::clicked, this, &StartWindow::ChooseDataFile);
-    auto* cases = new QPushButton(QStringLiteral("Расчетные случаи…"), this);
+    auto* cases = casesButton_ = new QPushButton(this);
     cases->setObjectName(QStringLiteral("CasesButton"));
     cases->setAutoDefault(false);
     connect(cases, &QPushButton::clicked, this, &StartWindow::CasesClick);
+    // The language and the units, each named in its own words, so that a
+    // user who cannot read the present language still finds their own.
+    language_ = new QComboBox(this);
+    language_->setObjectName(QStringLiteral("LanguageChoice"));
+    language_->addItem(QStringLiteral("Русский"), QStringLiteral("ru"));
+    language_->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    language_->setCurrentIndex(CurrentTextLanguage() == TextLanguage::English ? 1 : 0);
+    units_ = new QComboBox(this);
+    units_->setObjectName(QStringLiteral("UnitsChoice"));
+    units_->addItem(QString(), QStringLiteral("tf"));
+    units_->addItem(QStringLiteral("kN, kN/m, kN·m"), QStringLiteral("si"));
+    units_->setCurrentIndex(RunUnits() == UnitSystem::SI ? 1 : 0);
+    for (QComboBox* choice : {language_, units_})
+        connect(choice, &QComboBox::activated, this, &StartWindow::ChangeDisplay);
     setTabOrder(fileInput, openFile);
     setTabOrder(openFile, cases);
+    setTabOrder(cases, language_);
+    setTabOrder(language_, units_);
     auto* smallButtons = new QHBoxLayout;
     smallButtons->addStretch();
     smallButtons->addWidget(openFile);
     smallButtons->addSpacing(24);
     smallButtons->addWidget(cases);
     smallButtons->addStretch();
+    smallButtons->addWidget(language_);
+    smallButtons->addWidget(units_);
     auto* bottom = new QVBoxLayout;
     bottom->setContentsMargins(24, 0, 24, 12);
     bottom->setSpacing(6);
     bottom->addStretch();
     bottom->addLayout(smallButtons);
     bottom->addWidget(dataFileLine);
+
+    ShowTexts();
 
     auto* window = new QGridLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
@@ -105,6 +128,44 @@ StartWindow::StartWindow(WingModel& model, QWidget* parent) : QWidget(parent), m
 }
 
 StartWindow::~StartWindow() = default;
+
+void StartWindow::ShowTexts() {
+    setWindowTitle(tr("Расчет нагрузок крыла"));
+    heading_->setText(tr("Выберите способ ввода данных"));
+    dialogInput_->setText(tr("Ввод в диалоговом режиме"));
+    fileInput_->setText(tr("Ввод из файла данных"));
+    openFile_->setText(tr("Открыть файл данных…"));
+    casesButton_->setText(tr("Расчетные случаи…"));
+    units_->setItemText(0, tr("Т, Т/м, Т·м"));
+    language_->setToolTip(tr("Язык окон, отчёта и сообщений"));
+    units_->setToolTip(tr("Единицы нагрузок, сил и моментов на экране, в отчёте и в экспорте; "
+                          "файл данных хранит свои единицы"));
+}
+
+void StartWindow::ChangeDisplay() {
+    DisplayChoice choice;
+    choice.language = language_->currentData().toString() == QStringLiteral("en") ? TextLanguage::English
+                                                                                  : TextLanguage::Russian;
+    choice.units = units_->currentData().toString() == QStringLiteral("si") ? UnitSystem::SI
+                                                                           : UnitSystem::TonnesForce;
+    RememberDisplayChoice(choice);
+    if (choice.language == CurrentTextLanguage() && choice.units == RunUnits()) return;
+    ApplyDisplayChoice(*QCoreApplication::instance(), choice);
+    // Every other window is modal over this one, so none is open now: those
+    // built before are dropped and built again, in the new language and
+    // units, when next opened. The model keeps the inputs and results.
+    for (QWidget* built : std::initializer_list<QWidget*>{mainParameters_, circulation_, tanksComponentsAxes_,
+                                                          menu_, cases_})
+        delete built;
+    mainParameters_ = nullptr;
+    circulation_ = nullptr;
+    tanksComponentsAxes_ = nullptr;
+    menu_ = nullptr;
+    cases_ = nullptr;
+    ShowTexts();
+    // The data file line words its path anew.
+    emit DataFileInUse::Instance().Changed(DataFileInUse::Instance().path());
+}
 
 void StartWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) CenterOnScreen(*this);

@@ -16,6 +16,9 @@ class CirculationDialog;
 class TanksComponentsAxesDialog;
 class DiagramMenu;
 class CasesWindow;
+class QComboBox;
+class QLabel;
+class QPushButton;
 
 class StartWindow : public QWidget {
     Q_OBJECT
@@ -46,7 +49,19 @@ private:
     DiagramMenu& Menu();
     CasesWindow& Cases();
 
+    // The window's texts in the language of the run.
+    void ShowTexts();
+    // Remembers the language and units chosen and shows them from now on.
+    void ChangeDisplay();
+
     WingModel& model_;
+    QLabel* heading_ = nullptr;
+    QPushButton* dialogInput_ = nullptr;
+    QPushButton* fileInput_ = nullptr;
+    QPushButton* openFile_ = nullptr;
+    QPushButton* casesButton_ = nullptr;
+    QComboBox* language_ = nullptr;
+    QComboBox* units_ = nullptr;
     // Owned by this window as Qt children; null until first shown.
     MainParametersDialog* mainParameters_ = nullptr;
     CirculationDialog* circulation_ = nullptr;

@@ -15,14 +15,14 @@
 CaseVariantDialog::CaseVariantDialog(const QString& baseName, double loadFactor, QWidget* parent)
     : QDialog(parent), baseName_(baseName.toStdString()) {
     setObjectName(QStringLiteral("VariantDialog"));
-    setWindowTitle(QStringLiteral("Вариант случая"));
+    setWindowTitle(tr("Вариант случая"));
 
-    changeLoadFactor_ = new QCheckBox(QStringLiteral("Коэффициент перегрузки n ="), this);
+    changeLoadFactor_ = new QCheckBox(tr("Коэффициент перегрузки n ="), this);
     changeLoadFactor_->setObjectName(QStringLiteral("LoadFactorCheck"));
     loadFactor_ = new QLineEdit(QLocale::c().toString(loadFactor, 'g', QLocale::FloatingPointShortest), this);
     loadFactor_->setObjectName(QStringLiteral("LoadFactorEdit"));
     loadFactor_->setEnabled(false);
-    noFuel_ = new QCheckBox(QStringLiteral("Без топлива (число баков 0)"), this);
+    noFuel_ = new QCheckBox(tr("Без топлива (число баков 0)"), this);
     noFuel_->setObjectName(QStringLiteral("NoFuelCheck"));
     name_ = new QLabel(this);
     name_->setObjectName(QStringLiteral("VariantName"));
@@ -30,7 +30,7 @@ CaseVariantDialog::CaseVariantDialog(const QString& baseName, double loadFactor,
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OkButton"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Отмена"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -38,7 +38,7 @@ CaseVariantDialog::CaseVariantDialog(const QString& baseName, double loadFactor,
     form->addRow(changeLoadFactor_, loadFactor_);
     form->addRow(noFuel_);
     auto* page = new QVBoxLayout(this);
-    page->addWidget(new QLabel(QStringLiteral("Вариант случая «%1»:").arg(baseName), this));
+    page->addWidget(new QLabel(tr("Вариант случая «%1»:").arg(baseName), this));
     page->addLayout(form);
     page->addWidget(name_);
     page->addWidget(buttons);
@@ -62,7 +62,7 @@ void CaseVariantDialog::ShowName() {
     try {
         name = QString::fromStdString(VariantName(baseName_, LoadFactor(), NoFuel()));
     } catch (const std::exception&) {
-        name = QStringLiteral("n не число");
+        name = tr("n не число");
     }
-    name_->setText(QStringLiteral("Имя: «%1»").arg(name));
+    name_->setText(tr("Имя: «%1»").arg(name));
 }

@@ -111,14 +111,14 @@ CasesWindow::CasesWindow(const WingModel& dialogs, QWidget* parent)
       fold_(std::make_unique<EnvelopeFold>()) {
     setObjectName(QStringLiteral("TCases"));
     ReleaseNativeWindowWhenClosed(this);
-    setWindowTitle(QStringLiteral("Расчетные случаи"));
+    setWindowTitle(tr("Расчетные случаи"));
     setSizeGripEnabled(true);
     resize(1280, 800);
 
     // The cases and what can be done with them.
     caseTable_ = new QTableWidget(0, 2, this);
     caseTable_->setObjectName(QStringLiteral("CaseTable"));
-    caseTable_->setHorizontalHeaderLabels({QStringLiteral("Случай"), QStringLiteral("Состояние")});
+    caseTable_->setHorizontalHeaderLabels({tr("Случай"), tr("Состояние")});
     caseTable_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Interactive);
     caseTable_->horizontalHeader()->setStretchLastSection(true);
     caseTable_->setColumnWidth(0, 190);
@@ -145,16 +145,16 @@ CasesWindow::CasesWindow(const WingModel& dialogs, QWidget* parent)
         connect(b, &QPushButton::clicked, this, slot);
         return b;
     };
-    QPushButton* addFiles = button("AddFilesButton", QStringLiteral("Добавить файлы…"), &CasesWindow::AddFilesClick);
+    QPushButton* addFiles = button("AddFilesButton", tr("Добавить файлы…"), &CasesWindow::AddFilesClick);
     QPushButton* current =
-        button("CurrentInputsButton", QStringLiteral("Текущие данные"), &CasesWindow::AddCurrentInputs);
-    current->setToolTip(QStringLiteral("Исходные данные, последними сохраненные в диалогах"));
-    variant_ = button("VariantButton", QStringLiteral("Вариант…"), &CasesWindow::VariantClick);
-    variant_->setToolTip(QStringLiteral("Выбранный случай с другим коэффициентом перегрузки и/или без топлива"));
-    rename_ = button("RenameButton", QStringLiteral("Переименовать"), &CasesWindow::RenameClick);
-    remove_ = button("RemoveButton", QStringLiteral("Удалить"), &CasesWindow::RemoveClick);
-    QPushButton* openList = button("OpenListButton", QStringLiteral("Открыть список…"), &CasesWindow::OpenListClick);
-    QPushButton* saveList = button("SaveListButton", QStringLiteral("Сохранить список…"), &CasesWindow::SaveListClick);
+        button("CurrentInputsButton", tr("Текущие данные"), &CasesWindow::AddCurrentInputs);
+    current->setToolTip(tr("Исходные данные, последними сохраненные в диалогах"));
+    variant_ = button("VariantButton", tr("Вариант…"), &CasesWindow::VariantClick);
+    variant_->setToolTip(tr("Выбранный случай с другим коэффициентом перегрузки и/или без топлива"));
+    rename_ = button("RenameButton", tr("Переименовать"), &CasesWindow::RenameClick);
+    remove_ = button("RemoveButton", tr("Удалить"), &CasesWindow::RemoveClick);
+    QPushButton* openList = button("OpenListButton", tr("Открыть список…"), &CasesWindow::OpenListClick);
+    QPushButton* saveList = button("SaveListButton", tr("Сохранить список…"), &CasesWindow::SaveListClick);
 
     auto* caseButtons = new QGridLayout;
     caseButtons->addWidget(addFiles, 0, 0);
@@ -164,7 +164,7 @@ CasesWindow::CasesWindow(const WingModel& dialogs, QWidget* parent)
     caseButtons->addWidget(remove_, 2, 0);
     caseButtons->addWidget(openList, 3, 0);
     caseButtons->addWidget(saveList, 3, 1);
-    auto* flight = new QPushButton(QStringLiteral("Огибающая полёта…"), this);
+    auto* flight = new QPushButton(tr("Огибающая полёта…"), this);
     flight->setObjectName(QStringLiteral("FlightEnvelopeButton"));
     flight->setAutoDefault(false);
     connect(flight, &QPushButton::clicked, this, [this] { Flight().exec(); });
@@ -191,13 +191,13 @@ CasesWindow::CasesWindow(const WingModel& dialogs, QWidget* parent)
         FillChart();
         FillStationTable();
     });
-    auto* save = new QPushButton(QStringLiteral("Сохранить…"), this);
+    auto* save = new QPushButton(tr("Сохранить…"), this);
     save->setObjectName(QStringLiteral("SaveButton"));
     save->setAutoDefault(false);
-    save->setToolTip(QStringLiteral("График в PDF, SVG или PNG, огибающие в CSV (Ctrl+S)"));
+    save->setToolTip(tr("График в PDF, SVG или PNG, огибающие в CSV (Ctrl+S)"));
 
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Величина:"), this));
+    top->addWidget(new QLabel(tr("Величина:"), this));
     top->addWidget(quantity_);
     top->addStretch();
     top->addWidget(save);
@@ -236,8 +236,8 @@ CasesWindow::CasesWindow(const WingModel& dialogs, QWidget* parent)
     // Zoom, the read-out, the context menu, export and clipboard, as in every
     // chart window. Home belongs to the chart: the case list keeps its own.
     ChartExportSource source;
-    source.title = [this] { return QStringLiteral("Огибающая: %1").arg(QString::fromUtf8(ShownDiagram().caption)); };
-    source.fileName = [this] { return QStringLiteral("огибающая-%1").arg(QString::fromUtf8(ShownDiagram().symbol)); };
+    source.title = [this] { return tr("Огибающая: %1").arg(QString::fromUtf8(ShownDiagram().caption)); };
+    source.fileName = [this] { return tr("огибающая-%1").arg(QString::fromUtf8(ShownDiagram().symbol)); };
     source.hasNumbers = [this] { return envelope_->caseCount > 0; };
     source.csv = [this] { return EnvelopeCsvBytes(); };
     source.clipboardText = [this] {
@@ -251,7 +251,7 @@ CasesWindow::CasesWindow(const WingModel& dialogs, QWidget* parent)
     connect(&tools_->readout(), &ChartReadout::Shown, this,
             [this] { readOut_->setText(tools_->readout().Text()); });
     connect(&tools_->exporter(), &ChartExporter::Written, this,
-            [this](const QString& path) { status_->setText(QStringLiteral("Сохранено в «%1»").arg(path)); });
+            [this](const QString& path) { status_->setText(tr("Сохранено в «%1»").arg(path)); });
     connect(save, &QPushButton::clicked, &tools_->exporter(), &ChartExporter::Save);
 
     readOut_ = new QLabel(QStringLiteral(" "), this);
@@ -260,9 +260,9 @@ CasesWindow::CasesWindow(const WingModel& dialogs, QWidget* parent)
 
     stationTable_ = new QTableWidget(ListingRows, 5, this);
     stationTable_->setObjectName(QStringLiteral("StationTable"));
-    stationTable_->setHorizontalHeaderLabels({QStringLiteral("Z"), QStringLiteral("Максимум"),
-                                              QStringLiteral("Случай"), QStringLiteral("Минимум"),
-                                              QStringLiteral("Случай")});
+    stationTable_->setHorizontalHeaderLabels({QStringLiteral("Z"), tr("Максимум"),
+                                              tr("Случай"), tr("Минимум"),
+                                              tr("Случай")});
     stationTable_->verticalHeader()->setVisible(false);
     stationTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     stationTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
@@ -375,7 +375,7 @@ void CasesWindow::AddFiles(const QStringList& paths) {
 
 void CasesWindow::AddCurrentInputs() {
     std::vector<LoadCase> added;
-    added.push_back(CaseFromInputs("Текущие данные", dialogs_));
+    added.push_back(CaseFromInputs(tr("Текущие данные").toStdString(), dialogs_));
     Append(std::move(added));
 }
 
@@ -434,7 +434,7 @@ void CasesWindow::OpenList(const QString& path) {
         const Appended opened = AppendCases(entries.size(), [&entries](std::size_t i) {
             return LoadCaseFromFile(entries[i].path, std::move(entries[i].name));
         });
-        QString text = QStringLiteral("Список «%1»").arg(path);
+        QString text = tr("Список «%1»").arg(path);
         if (opened.cancelled)
             text += tr(": прервано, открыто случаев %1 из %2").arg(opened.added).arg(entries.size());
         status_->setText(text);
@@ -451,7 +451,7 @@ void CasesWindow::SaveList(const QString& path) {
     const bool saved = RunAction([&] { SaveCaseList(LocalPath(path), cases_); });
     // Cases without a data file may have got one even when the list failed.
     Refresh();
-    if (saved) status_->setText(QStringLiteral("Список сохранен в «%1»").arg(path));
+    if (saved) status_->setText(tr("Список сохранен в «%1»").arg(path));
 }
 
 std::vector<std::string> CasesWindow::CaseNamesInOrder() const {
@@ -477,13 +477,13 @@ void CasesWindow::FillCaseTable() {
     for (int row = 0; row < static_cast<int>(cases_.size()); ++row) {
         const LoadCase& c = cases_[static_cast<std::size_t>(row)];
         auto* name = new QTableWidgetItem(QString::fromStdString(c.name));
-        name->setToolTip(c.path.empty() ? QStringLiteral("Без файла данных: файл будет записан при сохранении списка")
+        name->setToolTip(c.path.empty() ? tr("Без файла данных: файл будет записан при сохранении списка")
                                         : QString::fromStdString(c.path));
         QTableWidgetItem* state = nullptr;
         if (CaseEntersEnvelope(c)) {
             name->setIcon(Swatch(colors_[static_cast<std::size_t>(row)]));
             const DrawnCase& m = *drawn_[static_cast<std::size_t>(row)];
-            state = ReadOnlyItem(QStringLiteral("n = %1; баков %2; агрегатов %3")
+            state = ReadOnlyItem(tr("n = %1; баков %2; агрегатов %3")
                                      .arg(Plain(m.loadFactor).replace(QLatin1Char('-'), QChar(0x2212)))
                                      .arg(m.tankCount)
                                      .arg(m.componentCount));
@@ -518,7 +518,7 @@ void CasesWindow::FillChart() {
     tools_->readout().SetCurves({});
     chart_->clearGraphs();
     if (auto* title = chart_->findChild<QCPTextElement*>(QStringLiteral("Title")))
-        title->setText(QStringLiteral("Огибающая: %1").arg(QString::fromUtf8(d.caption)));
+        title->setText(tr("Огибающая: %1").arg(QString::fromUtf8(TableText(d.caption))));
     chart_->yAxis->setLabel(QString::fromUtf8(d.title2));
 
     const QVector<double> z(envelope_->stationZ.begin(), envelope_->stationZ.end());
@@ -537,9 +537,9 @@ void CasesWindow::FillChart() {
     QCPGraph* min = nullptr;
     if (envelope_->caseCount > 0) {
         const QuantityEnvelope& e = envelope_->quantity[static_cast<std::size_t>(q)];
-        max = addCurve(e.max.value, QPen(QColor(165, 165, 165), 6.0), QStringLiteral("максимум"));
+        max = addCurve(e.max.value, QPen(QColor(165, 165, 165), 6.0), tr("максимум"));
         max->setObjectName(QStringLiteral("Max"));
-        min = addCurve(e.min.value, QPen(QColor(150, 175, 225), 6.0), QStringLiteral("минимум"));
+        min = addCurve(e.min.value, QPen(QColor(150, 175, 225), 6.0), tr("минимум"));
         min->setObjectName(QStringLiteral("Min"));
     }
     // The legend names the first cases, each at most a column wide, and says
@@ -563,7 +563,7 @@ void CasesWindow::FillChart() {
     moreCurves_->SetCurves(envelope_->stationZ, std::move(more));
     moreCurves_->setLayer(moreCurves_->layer());  // drawn last, over the envelope as the others
     if (entering > LegendCaseLimit) {
-        moreCurves_->setName(QStringLiteral("… и ещё %1").arg(entering - LegendCaseLimit));
+        moreCurves_->setName(tr("… и ещё %1").arg(entering - LegendCaseLimit));
         moreCurves_->addToLegend();
     }
     if (max) {
@@ -620,10 +620,10 @@ QString CasesWindow::ReadOutText(int k) const {
 
 void CasesWindow::AddFilesClick() {
     const QStringList paths = AskForFiles(this, {.objectName = "AddCaseFilesDialog",
-                                                 .caption = QStringLiteral("Добавить файлы данных"),
+                                                 .caption = tr("Добавить файлы данных"),
                                                  .folderKey = DataFolderKey,
-                                                 .filters = {QStringLiteral("Файлы данных (*.txt)"),
-                                                             QStringLiteral("Все файлы (*)")},
+                                                 .filters = {tr("Файлы данных (*.txt)"),
+                                                             tr("Все файлы (*)")},
                                                  .mode = FileQuestion::Mode::OpenMany})
                                   .paths;
     if (paths.isEmpty()) return;
@@ -656,10 +656,10 @@ void CasesWindow::RemoveClick() { RemoveCase(SelectedRow()); }
 
 void CasesWindow::OpenListClick() {
     const QString path = AskForFile(this, {.objectName = "OpenCaseListDialog",
-                                           .caption = QStringLiteral("Открыть список случаев"),
+                                           .caption = tr("Открыть список случаев"),
                                            .folderKey = ListFolderKey,
-                                           .filters = {QStringLiteral("Списки случаев (*.txt)"),
-                                                       QStringLiteral("Все файлы (*)")},
+                                           .filters = {tr("Списки случаев (*.txt)"),
+                                                       tr("Все файлы (*)")},
                                            .mode = FileQuestion::Mode::OpenOne});
     if (path.isEmpty()) return;
     // The cases that exist only here would be lost with the list.
@@ -668,8 +668,8 @@ void CasesWindow::OpenListClick() {
         if (c.path.empty()) unsaved << QString::fromStdString(c.name);
     if (!unsaved.isEmpty()) {
         QMessageBox question(QMessageBox::Question, windowTitle(),
-                             QStringLiteral("Случаи без файла данных будут потеряны: %1.\n"
-                                            "Открыть список?")
+                             tr("Случаи без файла данных будут потеряны: %1.\n"
+                                "Открыть список?")
                                  .arg(unsaved.join(QStringLiteral(", "))),
                              QMessageBox::Open | QMessageBox::Cancel, this);
         question.setObjectName(QStringLiteral("DiscardQuestion"));
@@ -680,9 +680,9 @@ void CasesWindow::OpenListClick() {
 
 void CasesWindow::SaveListClick() {
     const QString path = AskForFile(this, {.objectName = "SaveCaseListDialog",
-                                           .caption = QStringLiteral("Сохранить список случаев"),
+                                           .caption = tr("Сохранить список случаев"),
                                            .folderKey = ListFolderKey,
-                                           .filters = {QStringLiteral("Списки случаев (*.txt)")},
+                                           .filters = {tr("Списки случаев (*.txt)")},
                                            .mode = FileQuestion::Mode::Save});
     if (path.isEmpty()) return;
     SaveList(path);

@@ -4,13 +4,14 @@
 #include <QLocale>
 
 #include "model/diagram_names.h"
+#include "model/text_language.h"
 #include "output/station_table.h"
 #include "output/units.h"
 
 QString DiagramToolTip(const Diagram& diagram) {
     const DiagramName* name = FindDiagramName(diagram.symbol);
     if (!name) return {};
-    const bool russian = QLocale().language() == QLocale::Russian;
+    const bool russian = CurrentTextLanguage() == TextLanguage::Russian;
     const QString symbol = QString::fromUtf8(diagram.symbol);
     // The English tonne-force unit: "tf", "tf/m", "tf·m".
     const QString unit = russian ? QString::fromUtf8(name->unit)

@@ -15,6 +15,7 @@
 #include "ui/chart_tools/chart_tools.h"
 #include "ui/charts/listing_font.h"
 #include "ui/common/centered_dialog.h"
+#include "ui/common/display_choice.h"
 #include "ui/common/error_box.h"
 #include "ui/common/native_window_release.h"
 #include "ui/print/chart_printing.h"
@@ -60,7 +61,7 @@ DiagramWindow::DiagramWindow(const Diagram& diagram, const WingModel& model, QWi
     : QDialog(parent), diagram_(diagram), model_(model) {
     setObjectName(QString::fromLatin1(diagram.window));
     ReleaseNativeWindowWhenClosed(this);
-    setWindowTitle(QString::fromUtf8(diagram.caption));
+    setWindowTitle(QString::fromUtf8(TableText(diagram.caption)));
     setToolTip(DiagramToolTip(diagram));
     resize(FirstWindowSize);
     move(FirstWindowPlace);
@@ -84,17 +85,17 @@ DiagramWindow::DiagramWindow(const Diagram& diagram, const WingModel& model, QWi
     // "Построить" is the default button and has the focus at every showing:
     // Enter builds. "Печать" answers Ctrl+P, "Сохранить…" (with the chart's
     // menu) Ctrl+S; Escape closes the window.
-    build_ = AddButton(QString::fromUtf8(look.buildCaption), "Button1", this);
+    build_ = AddButton(QString::fromUtf8(TableText(look.buildCaption)), "Button1", this);
     build_->setDefault(true);
     connect(build_, &QPushButton::clicked, this, &DiagramWindow::BuildDiagram);
 
-    QPushButton* print = AddButton(QStringLiteral("Печать"), "Button2", this);
+    QPushButton* print = AddButton(tr("Печать"), "Button2", this);
     print->setShortcut(QKeySequence::Print);
-    print->setToolTip(QStringLiteral("Печать (Ctrl+P)"));
+    print->setToolTip(tr("Печать (Ctrl+P)"));
     connect(print, &QPushButton::clicked, this, &DiagramWindow::PrintDiagram);
 
-    QPushButton* save = AddButton(QStringLiteral("Сохранить…"), "Button3", this);
-    save->setToolTip(QStringLiteral("Сохранить эпюру в файл PDF, SVG, PNG, CSV или книгу Excel (Ctrl+S)"));
+    QPushButton* save = AddButton(tr("Сохранить…"), "Button3", this);
+    save->setToolTip(tr("Сохранить эпюру в файл PDF, SVG, PNG, CSV или книгу Excel (Ctrl+S)"));
 
     // The chart takes the extra room; the listing keeps its width and grows
     // in height beside it; the buttons stay under the chart.
@@ -125,15 +126,16 @@ DiagramWindow::~DiagramWindow() = default;
 
 void DiagramWindow::SetUpTools() {
     const QString symbol = QString::fromUtf8(diagram_.symbol);
-    const QString unit = QString::fromStdString(DiagramUnit(diagram_));
+    const QString unit = DisplayUnit(DiagramUnit(diagram_).c_str());
     ChartExportSource source;
-    source.title = [this] { return QString::fromUtf8(diagram_.title1).trimmed(); };
-    source.fileName = [symbol] { return QStringLiteral("Эпюра ") + symbol; };
+    source.title = [this] { return QString::fromUtf8(TableText(diagram_.title1)).trimmed(); };
+    source.fileName = [symbol] { return tr("Эпюра %1").arg(symbol); };
     source.hasNumbers = [this] { return series()->dataCount() > 0; };
     source.csv = [this] { return QByteArray::fromStdString(CsvText(StationRows(), ByteOrderMark::With)); };
     source.xlsx = [this] {
         const Table stations = StationRows(), listing = ListingRows();
-        return QByteArray::fromStdString(WorkbookXlsxBytes({{"Таблица", &stations}, {"Распечатка", &listing}}));
+        return QByteArray::fromStdString(WorkbookXlsxBytes(
+            {{tr("Таблица").toStdString(), &stations}, {tr("Распечатка").toStdString(), &listing}}));
     };
     source.clipboardText = [this] {
         // The listing of the last build, then all stations, as cells.
@@ -149,13 +151,12 @@ void DiagramWindow::SetUpTools() {
 }
 
 Table DiagramWindow::StationRows() const {
-    const GraphPoints points = PointsOf(*series());
-    return StationTable(points.keys.size(), shownSpan_, {{diagram_.symbol, DiagramUnit(diagram_), points.values}});
+    return StationTable(builtValues_.size(), shownSpan_,
+                        {{diagram_.symbol, DiagramUnit(diagram_), builtValues_, DisplayUnits()}}, DisplayUnits());
 }
 
 Table DiagramWindow::ListingRows() const {
-    const GraphPoints points = PointsOf(*series());
-    return ListingTable({diagram_.symbol, DiagramUnit(diagram_), points.values});
+    return ListingTable({diagram_.symbol, DiagramUnit(diagram_), builtValues_, DisplayUnits()});
 }
 
 void DiagramWindow::showEvent(QShowEvent* event) {
@@ -171,7 +172,10 @@ void DiagramWindow::BuildDiagram() {
     // between it and the event loop.
     RunAction([this] {
         const Distribution& z = model_.StationZ;
-        const Distribution& y = diagram_.values(model_);
+        const Distribution& computed = diagram_.values(model_);
+        builtValues_.assign(computed.begin(), computed.end());
+        Distribution y = computed;
+        for (double& v : y) v = DisplayValue(v, DisplayUnits());
         chart_->Plot(z, y);
         // A build shows the whole diagram; the read-out's metres follow its span.
         shownSpan_ = model_.Span;

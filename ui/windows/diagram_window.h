@@ -1,4 +1,6 @@
 #pragma once
+
+#include <vector>
 // One diagram window: a line chart of one distribution against StationZ and
 // an eleven-line listing, built from the model on "Построить", printed on
 // "Печать". The twenty windows are instances of this class, one per row of
@@ -51,4 +53,7 @@ private:
     QPushButton* build_ = nullptr;
     std::unique_ptr<ChartTools> tools_;
     double shownSpan_ = 0;  // the Span of the last build
+    // The distribution of the last build as computed (tonnes-force); the
+    // chart and the listing show it in the run's units.
+    std::vector<double> builtValues_;
 };

@@ -1,6 +1,7 @@
 #include "ui/windows/flight_envelope_window.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -31,10 +32,14 @@ constexpr int MassColorCount = sizeof MassColors / sizeof MassColors[0];
 
 const QString ParametersFolderKey = QStringLiteral("flight-parameters");
 const QString ExportFolderKey = QStringLiteral("flight-envelope-exports");
-const QString ParametersFilter = QStringLiteral("Параметры полёта (*.txt)");
+QString ParametersFilter() {
+    return QCoreApplication::translate("FlightEnvelopeWindow", "Параметры полёта (*.txt)");
+}
 
 // Where the fields' values come from in a failure.
-const std::string FieldsPlace = "Окно «Огибающая полёта»";
+std::string FieldsPlace() {
+    return QCoreApplication::translate("FlightEnvelopeWindow", "Окно «Огибающая полёта»").toStdString();
+}
 
 QString Plain(double x) { return QLocale::c().toString(x, 'g', QLocale::FloatingPointShortest); }
 QString Fixed(double x, int decimals) {
@@ -77,7 +82,7 @@ FlightEnvelopeWindow::FlightEnvelopeWindow(const WingModel& dialogs,
                                            std::function<void(std::vector<LoadCase>)> addCases, QWidget* parent)
     : CenteredDialog(parent), dialogs_(dialogs), addCases_(std::move(addCases)) {
     setObjectName(QStringLiteral("FlightEnvelopeWindow"));
-    setWindowTitle(QStringLiteral("Огибающая полёта"));
+    setWindowTitle(tr("Огибающая полёта"));
     setSizeGripEnabled(true);
     resize(1200, 760);
 
@@ -88,8 +93,7 @@ FlightEnvelopeWindow::FlightEnvelopeWindow(const WingModel& dialogs,
     regulation_->setCurrentIndex(1);
     category_ = new QComboBox(this);
     category_->setObjectName(QStringLiteral("CategoryBox"));
-    category_->addItems({QStringLiteral("нормальная"), QStringLiteral("эксплуатационная"),
-                         QStringLiteral("акробатическая")});
+    category_->addItems({tr("нормальная"), tr("эксплуатационная"), tr("акробатическая")});
     connect(regulation_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { UpdateUnits(); });
 
     auto field = [this](const char* name, const QString& tip) {
@@ -99,14 +103,14 @@ FlightEnvelopeWindow::FlightEnvelopeWindow(const WingModel& dialogs,
         edit->setMaximumWidth(110);
         return edit;
     };
-    clMax_ = field("ClMaxEdit", QStringLiteral("Наибольший коэффициент подъемной силы, больше 0"));
-    clMin_ = field("ClMinEdit", QStringLiteral("Наименьший (отрицательный) коэффициент подъемной силы"));
-    liftSlope_ = field("LiftSlopeEdit", QStringLiteral("Производная коэффициента подъемной силы крыла по углу "
-                                                       "атаки; пусто — оценка по форме крыла в плане"));
-    liftSlope_->setPlaceholderText(QStringLiteral("по крылу"));
-    vc_ = field("VcEdit", QStringLiteral("Расчетная крейсерская скорость (приборная)"));
-    vd_ = field("VdEdit", QStringLiteral("Расчетная скорость пикирования (приборная), больше V_C"));
-    altitude_ = field("AltitudeEdit", QStringLiteral("Высота полета, от 0 до 11000 м"));
+    clMax_ = field("ClMaxEdit", tr("Наибольший коэффициент подъемной силы, больше 0"));
+    clMin_ = field("ClMinEdit", tr("Наименьший (отрицательный) коэффициент подъемной силы"));
+    liftSlope_ = field("LiftSlopeEdit", tr("Производная коэффициента подъемной силы крыла по углу "
+                                           "атаки; пусто — оценка по форме крыла в плане"));
+    liftSlope_->setPlaceholderText(tr("по крылу"));
+    vc_ = field("VcEdit", tr("Расчетная крейсерская скорость (приборная)"));
+    vd_ = field("VdEdit", tr("Расчетная скорость пикирования (приборная), больше V_C"));
+    altitude_ = field("AltitudeEdit", tr("Высота полета, от 0 до 11000 м"));
     altitude_->setText(QStringLiteral("0"));
 
     auto withUnit = [this](QWidget* edit, const QString& unit) {
@@ -117,14 +121,14 @@ FlightEnvelopeWindow::FlightEnvelopeWindow(const WingModel& dialogs,
         return row;
     };
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Нормы:"), regulation_);
-    form->addRow(QStringLiteral("Категория:"), category_);
+    form->addRow(tr("Нормы:"), regulation_);
+    form->addRow(tr("Категория:"), category_);
     form->addRow(QStringLiteral("CL max:"), withUnit(clMax_, QString()));
     form->addRow(QStringLiteral("CL min:"), withUnit(clMin_, QString()));
-    form->addRow(QStringLiteral("a:"), withUnit(liftSlope_, QStringLiteral("1/рад")));
-    form->addRow(QStringLiteral("V_C:"), withUnit(vc_, QStringLiteral("м/с")));
-    form->addRow(QStringLiteral("V_D:"), withUnit(vd_, QStringLiteral("м/с")));
-    form->addRow(QStringLiteral("Высота:"), withUnit(altitude_, QStringLiteral("м")));
+    form->addRow(QStringLiteral("a:"), withUnit(liftSlope_, tr("1/рад")));
+    form->addRow(QStringLiteral("V_C:"), withUnit(vc_, tr("м/с")));
+    form->addRow(QStringLiteral("V_D:"), withUnit(vd_, tr("м/с")));
+    form->addRow(tr("Высота:"), withUnit(altitude_, tr("м")));
 
     auto button = [this](const char* name, const QString& text) {
         auto* b = new QPushButton(text, this);
@@ -132,29 +136,29 @@ FlightEnvelopeWindow::FlightEnvelopeWindow(const WingModel& dialogs,
         b->setAutoDefault(false);
         return b;
     };
-    QPushButton* build = button("BuildButton", QStringLiteral("Построить"));
+    QPushButton* build = button("BuildButton", tr("Построить"));
     build->setDefault(true);
-    QPushButton* add = button("AddCasesButton", QStringLiteral("Добавить случаи"));
-    add->setToolTip(QStringLiteral("Расчетные случаи огибающей — в список расчетных случаев"));
-    QPushButton* open = button("OpenParametersButton", QStringLiteral("Открыть…"));
-    QPushButton* save = button("SaveParametersButton", QStringLiteral("Сохранить…"));
-    QPushButton* exportChart = button("ExportButton", QStringLiteral("Сохранить диаграмму…"));
+    QPushButton* add = button("AddCasesButton", tr("Добавить случаи"));
+    add->setToolTip(tr("Расчетные случаи огибающей — в список расчетных случаев"));
+    QPushButton* open = button("OpenParametersButton", tr("Открыть…"));
+    QPushButton* save = button("SaveParametersButton", tr("Сохранить…"));
+    QPushButton* exportChart = button("ExportButton", tr("Сохранить диаграмму…"));
     connect(build, &QPushButton::clicked, this, [this] { Build(); });
     connect(add, &QPushButton::clicked, this, &FlightEnvelopeWindow::AddCases);
     connect(open, &QPushButton::clicked, this, [this] {
         const QString path = AskForFile(this, {.objectName = "OpenFlightParametersDialog",
-                                               .caption = QStringLiteral("Открыть параметры полёта"),
+                                               .caption = tr("Открыть параметры полёта"),
                                                .folderKey = ParametersFolderKey,
-                                               .filters = {ParametersFilter, QStringLiteral("Все файлы (*)")}});
+                                               .filters = {ParametersFilter(), tr("Все файлы (*)")}});
         if (!path.isEmpty()) OpenParameters(path);
     });
     connect(save, &QPushButton::clicked, this, [this] {
         const QString path = AskForFile(this, {.objectName = "SaveFlightParametersDialog",
-                                               .caption = QStringLiteral("Сохранить параметры полёта"),
+                                               .caption = tr("Сохранить параметры полёта"),
                                                .folderKey = ParametersFolderKey,
-                                               .filters = {ParametersFilter},
+                                               .filters = {ParametersFilter()},
                                                .mode = FileQuestion::Mode::Save,
-                                               .suggestedName = QStringLiteral("параметры-полёта.txt"),
+                                               .suggestedName = tr("параметры-полёта.txt"),
                                                .suffix = QStringLiteral("txt")});
         if (!path.isEmpty()) SaveParameters(path);
     });
@@ -171,7 +175,7 @@ FlightEnvelopeWindow::FlightEnvelopeWindow(const WingModel& dialogs,
     status_->setWordWrap(true);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(new QLabel(QStringLiteral("Данные самолета"), this));
+    left->addWidget(new QLabel(tr("Данные самолета"), this));
     left->addLayout(form);
     left->addLayout(buttons);
     left->addWidget(status_);
@@ -181,17 +185,17 @@ FlightEnvelopeWindow::FlightEnvelopeWindow(const WingModel& dialogs,
     chart_->setObjectName(QStringLiteral("VnChart"));
     chart_->setMinimumSize(400, 300);
     chart_->setBackground(Qt::white);
-    chart_->xAxis->setLabel(QStringLiteral("V, м/с"));
+    chart_->xAxis->setLabel(tr("V, м/с"));
     chart_->yAxis->setLabel(QStringLiteral("n"));
-    InsertTextRow(*chart_, 0, QStringLiteral("Диаграмма V–n"), ChartFont(13, true), Qt::black, Qt::AlignHCenter,
+    InsertTextRow(*chart_, 0, tr("Диаграмма V–n"), ChartFont(13, true), Qt::black, Qt::AlignHCenter,
                   "Title");
     chart_->legend->setVisible(true);
     chart_->legend->setFont(ChartFont(11));
     chart_->axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignLeft);
 
     ChartExportSource source;
-    source.title = [] { return QStringLiteral("Диаграмма V–n"); };
-    source.fileName = [] { return QStringLiteral("огибающая-полёта"); };
+    source.title = [] { return tr("Диаграмма V–n"); };
+    source.fileName = [] { return tr("огибающая-полёта"); };
     source.hasNumbers = [this] { return envelope_.has_value(); };
     source.csv = [this] {
         const Table corners = CornerTable(), design = DesignTable();
@@ -200,7 +204,8 @@ FlightEnvelopeWindow::FlightEnvelopeWindow(const WingModel& dialogs,
     source.xlsx = [this] {
         const Table corners = CornerTable(), design = DesignTable();
         return QByteArray::fromStdString(
-            WorkbookXlsxBytes({{"Углы диаграммы", &corners}, {"Расчетные случаи", &design}}));
+            WorkbookXlsxBytes({{tr("Углы диаграммы").toStdString(), &corners},
+                               {tr("Расчетные случаи").toStdString(), &design}}));
     };
     source.clipboardText = [this] {
         const Table corners = CornerTable(), design = DesignTable();
@@ -209,13 +214,12 @@ FlightEnvelopeWindow::FlightEnvelopeWindow(const WingModel& dialogs,
     tools_ = std::make_unique<ChartTools>(*this, *chart_, QList<ReadoutCurve>{}, std::move(source), ExportFolderKey);
     tools_->readout().SetWords([](int, double, const QList<ReadoutValue>&) { return QString(); });
     connect(&tools_->exporter(), &ChartExporter::Written, this,
-            [this](const QString& path) { status_->setText(QStringLiteral("Сохранено в «%1»").arg(path)); });
+            [this](const QString& path) { status_->setText(tr("Сохранено в «%1»").arg(path)); });
     connect(exportChart, &QPushButton::clicked, &tools_->exporter(), &ChartExporter::Save);
 
     cornerTable_ = new QTableWidget(0, 5, this);
     cornerTable_->setObjectName(QStringLiteral("CornerTable"));
-    cornerTable_->setHorizontalHeaderLabels({QStringLiteral("Масса"), QStringLiteral("Точка"),
-                                             QStringLiteral("Что это"), QStringLiteral("V, м/с"),
+    cornerTable_->setHorizontalHeaderLabels({tr("Масса"), tr("Точка"), tr("Что это"), tr("V, м/с"),
                                              QStringLiteral("n")});
     cornerTable_->verticalHeader()->setVisible(false);
     cornerTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -255,7 +259,7 @@ FlightParameters FlightEnvelopeWindow::Parameters() const {
     text += "vc=" + FieldText(vc_) + "\n";
     text += "vd=" + FieldText(vd_) + "\n";
     if (!FieldText(altitude_).empty()) text += "altitude=" + FieldText(altitude_) + "\n";
-    return FlightParametersFromText(text, FieldsPlace);
+    return FlightParametersFromText(text, FieldsPlace());
 }
 
 void FlightEnvelopeWindow::SetParameters(const FlightParameters& p) {
@@ -278,7 +282,7 @@ bool FlightEnvelopeWindow::Build() {
     if (!built) return false;
     FillChart();
     FillTable();
-    status_->setText(QStringLiteral("S = %1 м², размах %2 м, a = %3 1/рад")
+    status_->setText(tr("S = %1 м², размах %2 м, a = %3 1/рад")
                          .arg(Fixed(envelope_->wing.area, 2), Fixed(envelope_->wing.span, 2),
                               Fixed(envelope_->wing.liftSlope, 3)));
     QStringList names;
@@ -286,7 +290,7 @@ bool FlightEnvelopeWindow::Build() {
         for (const FlightDesignCase& c : FlightDesignCases(*envelope_, dialogs_))
             names << QString::fromStdString(c.loadCase.name);
     });
-    designCases_->setText(QStringLiteral("Расчетные случаи: %1").arg(names.join(QStringLiteral("; "))));
+    designCases_->setText(tr("Расчетные случаи: %1").arg(names.join(QStringLiteral("; "))));
     return true;
 }
 
@@ -297,27 +301,28 @@ void FlightEnvelopeWindow::AddCases() {
         for (FlightDesignCase& c : FlightDesignCases(*envelope_, dialogs_)) cases.push_back(std::move(c.loadCase));
         const int count = static_cast<int>(cases.size());
         addCases_(std::move(cases));
-        status_->setText(QStringLiteral("Добавлено случаев: %1").arg(count));
+        status_->setText(tr("Добавлено случаев: %1").arg(count));
     });
 }
 
 void FlightEnvelopeWindow::OpenParameters(const QString& path) {
     RunAction([&] {
         SetParameters(ReadFlightParametersFile(LocalPath(path)));
-        status_->setText(QStringLiteral("Открыто «%1»").arg(path));
+        status_->setText(tr("Открыто «%1»").arg(path));
     });
 }
 
 void FlightEnvelopeWindow::SaveParameters(const QString& path) {
     RunAction([&] {
         WriteFlightParametersFile(LocalPath(path), Parameters());
-        status_->setText(QStringLiteral("Сохранено в «%1»").arg(path));
+        status_->setText(tr("Сохранено в «%1»").arg(path));
     });
 }
 
 Table FlightEnvelopeWindow::CornerTable() const {
     Table table;
-    table.header = {"Масса", "Масса, т", "Точка", "Что это", "V, м/с", "n"};
+    table.header = {tr("Масса").toStdString(), tr("Масса, т").toStdString(), tr("Точка").toStdString(),
+                    tr("Что это").toStdString(), tr("V, м/с").toStdString(), "n"};
     if (!envelope_) return table;
     for (const FlightCornerRow& row : FlightCornerTable(*envelope_)) {
         const FlightMass& mass = envelope_->masses[static_cast<std::size_t>(row.mass)];
@@ -330,7 +335,7 @@ Table FlightEnvelopeWindow::CornerTable() const {
 
 Table FlightEnvelopeWindow::DesignTable() const {
     Table table;
-    table.header = {"Случай", "Масса, т", "V, м/с", "n"};
+    table.header = {tr("Случай").toStdString(), tr("Масса, т").toStdString(), tr("V, м/с").toStdString(), "n"};
     if (!envelope_) return table;
     for (const FlightDesignCase& c : FlightDesignCases(*envelope_, dialogs_))
         table.rows.push_back({TableCell::Of(c.loadCase.name), TableCell::Of(c.massTonnes),
@@ -349,11 +354,11 @@ void FlightEnvelopeWindow::FillChart() {
         QPen solid(color, 2);
         QPen gust(color, 1, Qt::DashLine);
         AddCurve(*chart_, d.manoeuvreLimit, solid,
-                 QStringLiteral("%1, %2 т").arg(mass, Plain(envelope_->masses[i].tonnes)));
+                 tr("%1, %2 т").arg(mass, Plain(envelope_->masses[i].tonnes)));
         AddCurve(*chart_, d.positiveStall, solid, QString());
         AddCurve(*chart_, d.negativeStall, solid, QString());
         for (std::size_t g = 0; g < d.gustLines.size(); ++g)
-            AddCurve(*chart_, d.gustLines[g], gust, g == 0 ? QStringLiteral("порыв, %1").arg(mass) : QString());
+            AddCurve(*chart_, d.gustLines[g], gust, g == 0 ? tr("порыв, %1").arg(mass) : QString());
         for (const VnCurve* c : {&d.manoeuvreLimit, &d.positiveStall, &d.negativeStall})
             for (const VnPoint& p : *c) vMax = std::max(vMax, p.v);
 

@@ -14,6 +14,7 @@
 #include "ui/charts/chart.h"
 #include "ui/charts/chart_style.h"
 #include "ui/common/native_window_release.h"
+#include "ui/common/display_choice.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ constexpr QSize FirstSize(900, 520);
 constexpr QSize SmallestChart(400, 240);
 
 QString LegendText(const SummaryTerm& term) {
-    return QString::fromStdString(TermSymbol(term)) + QStringLiteral(": ") + QString::fromUtf8(term.what);
+    return QString::fromStdString(TermSymbol(term)) + QStringLiteral(": ") + QString::fromUtf8(TableText(term.what));
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ QString LegendText(const SummaryTerm& term) {
 SummaryWindow::SummaryWindow(const WingModel& model, QWidget* parent) : CenteredDialog(parent), model_(model) {
     setObjectName(QStringLiteral("TSummary"));
     ReleaseNativeWindowWhenClosed(this);
-    setWindowTitle(QStringLiteral("Сводные эпюры"));
+    setWindowTitle(tr("Сводные эпюры"));
     resize(FirstSize);
 
     chart_ = new Chart(this);  // gives back its paint buffers while the window is closed
@@ -54,7 +55,7 @@ SummaryWindow::SummaryWindow(const WingModel& model, QWidget* parent) : Centered
     auto* choices = new QButtonGroup(this);
     auto* row = new QHBoxLayout;
     for (int i = 0; i < SummaryChartCount; ++i) {
-        auto* choice = new QRadioButton(QString::fromUtf8(SummaryCharts[static_cast<std::size_t>(i)].switchCaption), this);
+        auto* choice = new QRadioButton(QString::fromUtf8(TableText(SummaryCharts[static_cast<std::size_t>(i)].switchCaption)), this);
         choice->setObjectName(i == 0 ? QStringLiteral("ShearChoice") : QStringLiteral("MomentChoice"));
         choices->addButton(choice, i);
         choices_[static_cast<std::size_t>(i)] = choice;
@@ -63,9 +64,9 @@ SummaryWindow::SummaryWindow(const WingModel& model, QWidget* parent) : Centered
     choices_[0]->setChecked(true);
     connect(choices, &QButtonGroup::idClicked, this, &SummaryWindow::Show);
     row->addStretch(1);
-    auto* save = new QPushButton(QStringLiteral("Сохранить…"), this);
+    auto* save = new QPushButton(tr("Сохранить…"), this);
     save->setObjectName(QStringLiteral("SaveButton"));
-    save->setToolTip(QStringLiteral("Сохранить сводную эпюру в файл PDF, SVG, PNG, CSV или книгу Excel (Ctrl+S)"));
+    save->setToolTip(tr("Сохранить сводную эпюру в файл PDF, SVG, PNG, CSV или книгу Excel (Ctrl+S)"));
     save->setAutoDefault(false);
     save->setMinimumWidth(100);
     row->addWidget(save);
@@ -77,13 +78,13 @@ SummaryWindow::SummaryWindow(const WingModel& model, QWidget* parent) : Centered
     ChartExportSource source;
     source.title = [this] { return QString::fromUtf8(ShownChart().title); };
     source.fileName = [this] {
-        return QStringLiteral("Сводные эпюры ") + QString::fromUtf8(TermDiagram(ShownChart().resultant).symbol);
+        return tr("Сводные эпюры %1").arg(QString::fromUtf8(TermDiagram(ShownChart().resultant).symbol));
     };
     source.hasNumbers = [this] { return curves_[4]->dataCount() > 0; };
     source.csv = [this] { return QByteArray::fromStdString(CsvText(StationRows(), ByteOrderMark::With)); };
     source.xlsx = [this] {
         const Table stations = StationRows();
-        return QByteArray::fromStdString(WorkbookXlsxBytes({{"Таблица", &stations}}));
+        return QByteArray::fromStdString(WorkbookXlsxBytes({{tr("Таблица").toStdString(), &stations}}));
     };
     source.clipboardText = [this] {
         const Table stations = StationRows();
@@ -139,18 +140,19 @@ void SummaryWindow::Show(int which) {
     shown_ = which;
     choices_[static_cast<std::size_t>(which)]->setChecked(true);
     const SummaryChart& chart = ShownChart();
-    title_->setText(QString::fromUtf8(chart.title));
-    axisCaption_->setText(QString::fromUtf8(chart.axisCaption));
+    title_->setText(QString::fromUtf8(TableText(chart.title)));
+    axisCaption_->setText(DisplayAxisCaption(chart.axisCaption));
 
     const QVector<double> keys(model_.StationZ.begin(), model_.StationZ.end());
     const std::vector<const SummaryTerm*> terms = Terms(chart);
     QList<ReadoutCurve> readout;
     for (std::size_t i = 0; i < terms.size(); ++i) {
-        const Distribution values = SignedValues(model_, *terms[i]);
+        Distribution values = SignedValues(model_, *terms[i]);
+        for (double& v : values) v = DisplayValue(v, DisplayUnits());
         curves_[i]->setData(keys, QVector<double>(values.begin(), values.end()), true);
         curves_[i]->setName(LegendText(*terms[i]));
         readout << ReadoutCurve{curves_[i], QString::fromStdString(TermSymbol(*terms[i])),
-                                QString::fromStdString(DiagramUnit(TermDiagram(*terms[i])))};
+                                DisplayUnit(DiagramUnit(TermDiagram(*terms[i])).c_str())};
     }
     shownSpan_ = model_.Span;
     tools_->readout().SetCurves(readout);
@@ -164,6 +166,9 @@ Table SummaryWindow::StationRows() const {
     for (QCPGraph* curve : curves_) points.push_back(PointsOf(*curve));
     std::vector<StationColumn> columns;
     for (std::size_t i = 0; i < terms.size(); ++i)
-        columns.push_back({TermSymbol(*terms[i]), DiagramUnit(TermDiagram(*terms[i])), points[i].values});
-    return StationTable(points.back().keys.size(), shownSpan_, columns);
+        // The curves hold the values as shown, so the column takes them and
+        // their unit as they are.
+        columns.push_back({TermSymbol(*terms[i]), UnitText(DiagramUnit(TermDiagram(*terms[i])), DisplayUnits()),
+                           points[i].values, UnitSystem::TonnesForce});
+    return StationTable(points.back().keys.size(), shownSpan_, columns, DisplayUnits());
 }

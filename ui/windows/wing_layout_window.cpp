@@ -38,7 +38,7 @@ WingLayoutWindow::WingLayoutWindow(const WingModel& model, QWidget* parent)
     : QDialog(parent), model_(model) {
     setObjectName(QStringLiteral("TForm24"));
     ReleaseNativeWindowWhenClosed(this);
-    setWindowTitle(QStringLiteral("Компоновка крыла"));
+    setWindowTitle(tr("Компоновка крыла"));
     resize(FirstWindowSize);
     if (const QScreen* screen = this->screen()) {
         const QRect available = screen->availableGeometry();
@@ -64,16 +64,16 @@ WingLayoutWindow::WingLayoutWindow(const WingModel& model, QWidget* parent)
         label->setMinimumWidth(0);
         return label;
     };
-    QLabel* heading = addLabel("Label2", QStringLiteral("Обозначения:"), HeadingHeight);
+    QLabel* heading = addLabel("Label2", tr("Обозначения:"), HeadingHeight);
     QFont headingFont = legendFont;
     headingFont.setPixelSize(13);
     headingFont.setBold(true);
     heading->setFont(headingFont);
     heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QLabel* third = addLabel("Label3", QStringLiteral("Желтая пунктирная линия - линия центров тяжести топлива;  Зеленая - линия четвертей хорд;  Красная - линия центров давления;  Синяя - линия      "), LegendLineHeight);
-    QLabel* fourth = addLabel("Label4", QStringLiteral("центров жесткости;  Бордовая - линия центров тяжести.    Черными точками обозначены центры тяжести агрегатов.   Топливные баки обозна-"), LegendLineHeight);
-    QLabel* fifth = addLabel("Label5", QStringLiteral("чены бордовыми линиями."), LegendLineHeight);
-    QLabel* sixth = addLabel("Label6", QStringLiteral("Черные пунктирные линиии - оси лонжеронов, которые являются  стенками баков."), LegendLineHeight);
+    QLabel* third = addLabel("Label3", tr("Желтая пунктирная линия - линия центров тяжести топлива;  Зеленая - линия четвертей хорд;  Красная - линия центров давления;  Синяя - линия      "), LegendLineHeight);
+    QLabel* fourth = addLabel("Label4", tr("центров жесткости;  Бордовая - линия центров тяжести.    Черными точками обозначены центры тяжести агрегатов.   Топливные баки обозна-"), LegendLineHeight);
+    QLabel* fifth = addLabel("Label5", tr("чены бордовыми линиями."), LegendLineHeight);
+    QLabel* sixth = addLabel("Label6", tr("Черные пунктирные линиии - оси лонжеронов, которые являются  стенками баков."), LegendLineHeight);
 
     auto addButton = [&](const QString& caption, const char* name) {
         auto* button = new QPushButton(caption, this);
@@ -83,13 +83,13 @@ WingLayoutWindow::WingLayoutWindow(const WingModel& model, QWidget* parent)
         button->setAutoDefault(false);
         return button;
     };
-    QPushButton* print = addButton(QStringLiteral("Печать"), "Button1");
+    QPushButton* print = addButton(tr("Печать"), "Button1");
     print->setShortcut(QKeySequence::Print);
-    print->setToolTip(QStringLiteral("Печать (Ctrl+P)"));
+    print->setToolTip(tr("Печать (Ctrl+P)"));
     connect(print, &QPushButton::clicked, this, &WingLayoutWindow::PrintLayout);
-    QPushButton* save = addButton(QStringLiteral("Сохранить…"), "Button2");
-    save->setToolTip(QStringLiteral("Сохранить компоновку с обозначениями в файл PDF, SVG или PNG (Ctrl+S)"));
-    QPushButton* close = addButton(QStringLiteral("&Close"), "BitBtn1");
+    QPushButton* save = addButton(tr("Сохранить…"), "Button2");
+    save->setToolTip(tr("Сохранить компоновку с обозначениями в файл PDF, SVG или PNG (Ctrl+S)"));
+    QPushButton* close = addButton(tr("&Close"), "BitBtn1");
     close->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     // Closing only hides the window; it keeps its drawing.
     connect(close, &QPushButton::clicked, this, &QDialog::close);
@@ -129,7 +129,7 @@ WingLayoutWindow::WingLayoutWindow(const WingModel& model, QWidget* parent)
     // Exported, the layout carries its key under the drawing: the chart is
     // laid out that much higher, so that the drawing keeps its height.
     ChartExportSource source;
-    source.title = [] { return QStringLiteral("Компоновка крыла"); };
+    source.title = [] { return tr("Компоновка крыла"); };
     source.fileName = source.title;
     source.prepare = [](QCustomPlot& chart) {
         auto key = std::make_shared<ScopedLayoutKey>(chart);

@@ -1,0 +1,179 @@
+// The program in English and in SI. With English chosen, every window and
+// dialog built afterwards (its caption, labels, buttons, fields' tool tips,
+// tables, chart titles, axes and legends, and its actions) shows no Cyrillic
+// letter, the language choice's own "Русский" excepted; and the values a
+// diagram window shows and exports in SI are the tonnes-force ones times
+// 9.80665. Russian is not touched here: every other window test runs in it.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QtTest>
+#include <qcustomplot.h>
+
+#include "compute/stages.h"
+#include "input/default_inputs.h"
+#include "model/diagram_table.h"
+#include "model/wing_model.h"
+#include "ui/common/display_choice.h"
+#include "ui/dialogs/circulation_dialog.h"
+#include "ui/dialogs/main_parameters_dialog.h"
+#include "ui/dialogs/tanks_components_axes_dialog.h"
+#include "ui/shell/diagram_menu.h"
+#include "ui/shell/start_window.h"
+#include "ui/windows/cases_window.h"
+#include "ui/windows/diagram_window.h"
+#include "ui/windows/flight_envelope_window.h"
+#include "ui/windows/summary_window.h"
+#include "ui/windows/wing_layout_window.h"
+
+namespace {
+
+const QRegularExpression Cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+
+// Every text the user can see in `window` and its children, each with where
+// it was found.
+QStringList VisibleTexts(QWidget& window) {
+    QStringList texts;
+    auto add = [&texts](const QObject& where, const QString& what, const QString& text) {
+        if (!text.isEmpty()) texts << where.objectName() + QLatin1Char('/') + what + QStringLiteral(": ") + text;
+    };
+    QList<QWidget*> widgets = window.findChildren<QWidget*>();
+    widgets.prepend(&window);
+    for (QWidget* w : widgets) {
+        add(*w, QStringLiteral("title"), w->isWindow() ? w->windowTitle() : QString());
+        add(*w, QStringLiteral("tooltip"), w->toolTip());
+        if (auto* label = qobject_cast<QLabel*>(w)) add(*w, QStringLiteral("label"), label->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) add(*w, QStringLiteral("button"), button->text());
+        if (auto* group = qobject_cast<QGroupBox*>(w)) add(*w, QStringLiteral("group"), group->title());
+        if (auto* edit = qobject_cast<QLineEdit*>(w)) add(*w, QStringLiteral("placeholder"), edit->placeholderText());
+        if (auto* text = qobject_cast<QPlainTextEdit*>(w)) add(*w, QStringLiteral("text"), text->toPlainText());
+        if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->objectName() != QStringLiteral("LanguageChoice"))
+            for (int i = 0; i < combo->count(); ++i) add(*w, QStringLiteral("item"), combo->itemText(i));
+        if (auto* table = qobject_cast<QTableWidget*>(w))
+            for (int c = 0; c < table->columnCount(); ++c)
+                if (QTableWidgetItem* header = table->horizontalHeaderItem(c))
+                    add(*w, QStringLiteral("header"), header->text());
+        for (QAction* action : w->actions()) {
+            add(*w, QStringLiteral("action"), action->text());
+            add(*w, QStringLiteral("action tooltip"), action->toolTip());
+        }
+        if (auto* plot = qobject_cast<QCustomPlot*>(w)) {
+            for (QCPAxis* axis : plot->axisRect() ? plot->axisRect()->axes() : QList<QCPAxis*>())
+                add(*w, QStringLiteral("axis"), axis->label());
+            for (int i = 0; i < plot->plotLayout()->elementCount(); ++i)
+                if (auto* title = qobject_cast<QCPTextElement*>(plot->plotLayout()->elementAt(i)))
+                    add(*w, QStringLiteral("chart title"), title->text());
+            for (int i = 0; i < plot->plottableCount(); ++i) add(*w, QStringLiteral("curve"), plot->plottable(i)->name());
+            for (int i = 0; i < plot->itemCount(); ++i)
+                if (auto* text = qobject_cast<QCPItemText*>(plot->item(i)))
+                    add(*w, QStringLiteral("chart text"), text->text());
+        }
+    }
+    for (QAction* action : window.findChildren<QAction*>()) add(*action, QStringLiteral("action"), action->text());
+    return texts;
+}
+
+QStringList CyrillicTexts(QWidget& window) {
+    QStringList found;
+    for (const QString& text : VisibleTexts(window))
+        if (text.contains(Cyrillic)) found << text;
+    return found;
+}
+
+}  // namespace
+
+class TestEnglish : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        ApplyDisplayChoice(*QCoreApplication::instance(), {TextLanguage::English, UnitSystem::SI});
+        SetDefaultInputs(model_);
+        RunComputation(model_);
+    }
+    void cleanupTestCase() {
+        ApplyDisplayChoice(*QCoreApplication::instance(), {TextLanguage::Russian, UnitSystem::TonnesForce});
+    }
+
+    void noCyrillicInAnyWindow_data() {
+        QTest::addColumn<QString>("window");
+        for (const char* name : {"start", "main parameters", "circulation", "tanks, components, axes", "menu",
+                                 "summary", "layout", "cases", "flight envelope"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+        for (const Diagram& diagram : Diagrams)
+            QTest::newRow(diagram.window) << QString::fromLatin1(diagram.window);
+    }
+    void noCyrillicInAnyWindow() {
+        QFETCH(QString, window);
+        std::unique_ptr<QWidget> shown = Build(window);
+        QVERIFY(shown);
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        // A diagram window with its diagram and listing built.
+        if (auto* build = shown->findChild<QPushButton*>(QStringLiteral("Button1")); build && window.startsWith("TForm"))
+            build->click();
+        QVERIFY(!VisibleTexts(*shown).isEmpty());
+        const QStringList cyrillic = CyrillicTexts(*shown);
+        QVERIFY2(cyrillic.isEmpty(), qPrintable(cyrillic.join(QLatin1Char('\n'))));
+    }
+
+    // The stations a diagram window copies in SI: each value the computed
+    // tonnes-force value times 9.80665 (one rounding), under a header in kN;
+    // the chart's curve shows the same values.
+    void siCopyIsTonnesForceTimesStandardGravity() {
+        const Diagram& shear = *FindDiagram("TForm3");
+        DiagramWindow window(shear, model_);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+        auto* copy = window.findChild<QAction*>(QStringLiteral("CopyAction"));
+        QVERIFY(copy);
+        copy->trigger();
+        const QStringList lines = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+        const qsizetype header = lines.indexOf(QRegularExpression(QStringLiteral("^k\t.*")));
+        QVERIFY(header >= 0);
+        QCOMPARE(lines[header].split(QLatin1Char('\t')).last(), QStringLiteral("QA, kN"));
+        const Distribution& tf = shear.values(model_);
+        auto si = [&tf](std::size_t k) { return static_cast<double>(static_cast<long double>(tf[k]) * 9.80665L); };
+        for (std::size_t k : {std::size_t(0), std::size_t(437), std::size_t(999)}) {
+            const QStringList cells = lines[header + 1 + static_cast<qsizetype>(k)].split(QLatin1Char('\t'));
+            QCOMPARE(cells.first(), QString::number(k));
+            QCOMPARE(cells.last().toDouble(), si(k));
+        }
+        auto* chart = window.findChild<QCustomPlot*>(QStringLiteral("Chart1"));
+        QCOMPARE(chart->graph(0)->data()->at(0)->value, si(0));
+    }
+
+private:
+    std::unique_ptr<QWidget> Build(const QString& name) {
+        if (name == "start") return std::make_unique<StartWindow>(model_);
+        if (name == "main parameters") return std::make_unique<MainParametersDialog>(model_, [] {});
+        if (name == "circulation") return std::make_unique<CirculationDialog>(model_, [] {});
+        if (name == "tanks, components, axes")
+            return std::make_unique<TanksComponentsAxesDialog>(model_, [] { return false; });
+        if (name == "menu") return std::make_unique<DiagramMenu>(model_);
+        if (name == "summary") return std::make_unique<SummaryWindow>(model_);
+        if (name == "layout") return std::make_unique<WingLayoutWindow>(model_);
+        if (name == "cases") return std::make_unique<CasesWindow>(model_);
+        if (name == "flight envelope")
+            return std::make_unique<FlightEnvelopeWindow>(model_, [](std::vector<LoadCase>) {});
+        if (const Diagram* diagram = FindDiagram(name.toLatin1().constData()))
+            return std::make_unique<DiagramWindow>(*diagram, model_);
+        return nullptr;
+    }
+
+    WingModel model_;
+};
+
+QTEST_MAIN(TestEnglish)
+#include "test_english.moc"
