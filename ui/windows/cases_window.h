@@ -104,6 +104,7 @@ private:
     QCustomPlot* chart_ = nullptr;
     std::unique_ptr<ChartTools> tools_;
     QLabel* readOut_ = nullptr;
+    int readOutStation_ = -1;  // the station the read-out line names; -1: none yet
     QTableWidget* stationTable_ = nullptr;
     FlightEnvelopeWindow* flightEnvelope_ = nullptr;
 };
