@@ -462,7 +462,8 @@ void TestCasesWindow::exportsEveryFormat() {
         SaveChartPdf(*window_->chart(), dir_.filePath(QStringLiteral("none/x.pdf")), QString());
     });
     QCOMPARE(errors_.size(), 1);
-    QVERIFY2(errors_[0].endsWith(QStringLiteral("\nФайл «%1»").arg(dir_.filePath(QStringLiteral("none/x.pdf")))),
+    QVERIFY2(errors_[0].endsWith(QStringLiteral("\nФайл «%1»: папка «%2» не найдена")
+                                     .arg(dir_.filePath(QStringLiteral("none/x.pdf")), dir_.filePath(QStringLiteral("none")))),
              qPrintable(errors_[0]));
 }
 

@@ -8,6 +8,7 @@
 #include <QTemporaryFile>
 
 #include "model/failure.h"
+#include "output/write_failure.h"
 #include "ui/common/application_title.h"
 #include "ui/print/cups_printer.h"
 
@@ -49,7 +50,8 @@ void RenderJobToPdf(const PrintJob& job, const PageSetup& page, const QString& p
     // The writer completes the document when its painter ends; a document
     // that did not reach the disk must not be handed on as a job.
     if (QFileInfo(pdfPath).size() <= 0)
-        throw Failure(FailureKind::PrintingError, QStringLiteral("Не удалось записать файл задания печати %1").arg(pdfPath).toStdString());
+        throw FailedWrite(Failure(FailureKind::PrintingError, "Не удалось записать файл задания печати"),
+                          QFile::encodeName(pdfPath).toStdString());
 }
 
 void RenderJobToDevice(const PrintJob& job, const PageSetup& page, QIODevice& device) {
