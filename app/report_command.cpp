@@ -27,15 +27,7 @@ void WriteReport(const WingModel& model, const ReportSource& source, const std::
     QBuffer buffer(&document);
     buffer.open(QIODevice::WriteOnly);
     RenderJobToDevice(ReportJob(model, source, PageSetup()), PageSetup(), buffer);
-    try {
-        WriteFileAtomically(path, std::string_view(document.constData(), static_cast<std::size_t>(document.size())));
-    } catch (const Failure& f) {
-        throw Failure(f.kind(), QCoreApplication::translate("ReportCommand", "Не удалось записать отчёт «%1»: %2")
-                                    .arg(QDir::toNativeSeparators(QFile::decodeName(path.c_str())),
-                                         QString::fromUtf8(f.what()))
-                                    .toStdString())
-            .WithDetail(f.detail());
-    }
+    WriteFileAtomically(path, std::string_view(document.constData(), static_cast<std::size_t>(document.size())));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "model/failure.h"
 #include "output/atomic_file.h"
+#include "output/write_failure.h"
 
 namespace fs = std::filesystem;
 
@@ -70,8 +71,6 @@ void FillSheet(lxw_workbook* book, const TableSheet& sheet, lxw_format* bold) {
     worksheet_freeze_panes(ws, 1, 0);
 }
 
-std::string FileDetail(const std::string& path) { return Translate("Workbook", "Файл «") + path + "»"; }
-
 }  // namespace
 
 std::string WorkbookXlsxBytes(const std::vector<TableSheet>& sheets) {
@@ -103,7 +102,7 @@ void WriteWorkbookXlsx(const std::string& path, const std::vector<TableSheet>& s
     try {
         bytes = WorkbookXlsxBytes(sheets);
     } catch (const Failure& failure) {
-        throw failure.WithDetail(FileDetail(path));
+        throw FailedWrite(failure, path);
     }
     WriteFileAtomically(path, bytes);
 }

@@ -5,7 +5,6 @@
 // status 1 and nothing written.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -32,47 +31,9 @@
 #include "model/diagram_table.h"
 #include "output/station_table.h"
 #include "output/table.h"
+#include "tests/core/cli_run.h"
 
 namespace {
-
-struct CliRun {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string ReadAll(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// Runs the program with `input` on its standard input.
-CliRun RunCli(const std::vector<std::string>& args, const std::string& input = "") {
-    const auto dir = std::filesystem::temp_directory_path() / ("wingloads-cli-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    const auto outPath = dir / "out", errPath = dir / "err", inPath = dir / "in";
-    std::ofstream(inPath, std::ios::binary) << input;
-    CliRun run;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (!std::freopen(outPath.c_str(), "w", stdout) || !std::freopen(errPath.c_str(), "w", stderr) ||
-            !std::freopen(inPath.c_str(), "r", stdin))
-            _exit(99);
-        std::vector<char*> argv{const_cast<char*>(WINGLOADS_CLI)};
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(WINGLOADS_CLI, argv.data());
-        _exit(98);
-    }
-    int wstatus = 0;
-    waitpid(pid, &wstatus, 0);
-    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-    run.out = ReadAll(outPath);
-    run.err = ReadAll(errPath);
-    std::filesystem::remove_all(dir);
-    return run;
-}
 
 std::vector<std::string> Split(const std::string& text, char sep) {
     std::vector<std::string> parts;
@@ -103,11 +64,6 @@ const std::string ExampleFile = WINGLOADS_EXAMPLES "/default-wing.txt";
 const std::string ByteOrderMarkText = "\xEF\xBB\xBF";
 
 }  // namespace
-
-// A usage error as the program words it: its name, the error and the hint.
-std::string UsageError(const std::string& text) {
-    return "wingloads-cli: " + text + "\nсм. wingloads-cli --help\n";
-}
 
 TEST(Cli, CsvOfTheDefaultsMatchesTheComputationExactly) {
     const CliRun run = RunCli({ExampleFile});

@@ -4,7 +4,6 @@
 // standard error with status 1 and nothing written.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -21,22 +20,11 @@
 #include "compute/stages.h"
 #include "input/data_file.h"
 #include "output/data_file_write.h"
+#include "tests/core/cli_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct CliRun {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class CliSpanLoading : public testing::Test {
 protected:
@@ -45,26 +33,6 @@ protected:
         fs::create_directories(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
-
-    CliRun Run(const std::vector<std::string>& args) {
-        const auto outPath = dir_ / "out", errPath = dir_ / "err";
-        CliRun run;
-        const pid_t pid = fork();
-        if (pid == 0) {
-            if (!std::freopen(outPath.c_str(), "w", stdout) || !std::freopen(errPath.c_str(), "w", stderr)) _exit(99);
-            std::vector<char*> argv{const_cast<char*>(WINGLOADS_CLI)};
-            for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(WINGLOADS_CLI, argv.data());
-            _exit(98);
-        }
-        int wstatus = 0;
-        waitpid(pid, &wstatus, 0);
-        run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-        run.out = ReadAll(outPath);
-        run.err = ReadAll(errPath);
-        return run;
-    }
 
     std::string Write(const std::string& name, const std::string& text) {
         const fs::path p = dir_ / name;
@@ -113,11 +81,6 @@ SpanLoading Loading(SpanLoadingMethod method, double twist = 0, double cl = 0, d
     return l;
 }
 
-// A usage error as the program words it: its name, the error and the hint.
-std::string UsageError(const std::string& text) {
-    return "wingloads-cli: " + text + "\nсм. wingloads-cli --help\n";
-}
-
 TEST_F(CliSpanLoading, EachMethodPrintsTheCoresCirculationExactly) {
     struct Case {
         std::vector<std::string> args;
@@ -135,7 +98,7 @@ TEST_F(CliSpanLoading, EachMethodPrintsTheCoresCirculationExactly) {
         SCOPED_TRACE(c.args.back());
         auto args = c.args;
         args.push_back(ExampleFile);
-        const CliRun run = Run(args);
+        const CliRun run = RunCli(args);
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.err, "");
         ExpectCirculation(run.out, ComputeSpanLoading(planform, c.loading).Circulation);
@@ -145,7 +108,7 @@ TEST_F(CliSpanLoading, EachMethodPrintsTheCoresCirculationExactly) {
 TEST_F(CliSpanLoading, ImportedTablePrintsItsSmoothCurve) {
     // y in metres: the example's span is 37 m.
     const std::string table = Write("loading.csv", "y;Gamma\n0;10\n9,25;9\n14,8;6\n18;2\n");
-    const CliRun run = Run({"--import-loading", table, ExampleFile});
+    const CliRun run = RunCli({"--import-loading", table, ExampleFile});
     ASSERT_EQ(run.status, 0) << run.err;
     ExpectCirculation(run.out, TableCirculation({{0, 10}, {0.5, 9}, {0.8, 6}, {18 / 18.5, 2}}));
 }
@@ -157,15 +120,15 @@ TEST_F(CliSpanLoading, LoadsWithALoadingMatchTheDataFileSavedWithIt) {
     ApplySpanLoading(*m, Loading(SpanLoadingMethod::LiftingLine, 2, 0.5));
     const std::string saved = Write("saved.txt", DataFileText(*m));
     const CliRun fromOptions =
-        Run({"--span-loading", "lifting-line", "--twist", "2", "--cl", "0.5", "--loads", ExampleFile});
-    const CliRun fromFile = Run({saved});
+        RunCli({"--span-loading", "lifting-line", "--twist", "2", "--cl", "0.5", "--loads", ExampleFile});
+    const CliRun fromFile = RunCli({saved});
     ASSERT_EQ(fromOptions.status, 0) << fromOptions.err;
     ASSERT_EQ(fromFile.status, 0) << fromFile.err;
     EXPECT_EQ(fromOptions.out, fromFile.out);
-    EXPECT_NE(fromFile.out, Run({ExampleFile}).out);
+    EXPECT_NE(fromFile.out, RunCli({ExampleFile}).out);
 
     // The listing's lift balance: the computed loading has mean 1.
-    const CliRun listing = Run({"--span-loading", "elliptic", "--listing", ExampleFile});
+    const CliRun listing = RunCli({"--span-loading", "elliptic", "--listing", ExampleFile});
     ASSERT_EQ(listing.status, 0) << listing.err;
     EXPECT_NE(listing.out.find("Т (0.00 %)\n"), std::string::npos);
 }
@@ -197,7 +160,7 @@ TEST_F(CliSpanLoading, RefusalsGoToStandardErrorWithStatusOne) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.front() + " " + c.args.back());
-        const CliRun run = Run(c.args);
+        const CliRun run = RunCli(c.args);
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err, c.err);

@@ -4,7 +4,6 @@
 // two lines on standard error, status 1 and nothing on standard output.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -21,24 +20,13 @@
 #include "cases/flight_cases.h"
 #include "cases/flight_parameters_text.h"
 #include "input/data_file.h"
+#include "tests/core/cli_run.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    std::string out, err;
-};
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-// A folder of the test's own for the parameters files and the program's output.
+// A folder of the test's own for the parameters files.
 class FlightEnvelopeCli : public testing::Test {
 protected:
     void SetUp() override {
@@ -51,26 +39,6 @@ protected:
         const fs::path p = dir_ / "flight.txt";
         std::ofstream(p, std::ios::binary) << text;
         return p.string();
-    }
-
-    CliRun Run(const std::vector<std::string>& args) {
-        const fs::path outPath = dir_ / "out", errPath = dir_ / "err";
-        CliRun run;
-        const pid_t pid = fork();
-        if (pid == 0) {
-            if (!std::freopen(outPath.c_str(), "w", stdout) || !std::freopen(errPath.c_str(), "w", stderr)) _exit(99);
-            std::vector<char*> argv{const_cast<char*>(WINGLOADS_CLI)};
-            for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(WINGLOADS_CLI, argv.data());
-            _exit(98);
-        }
-        int wstatus = 0;
-        waitpid(pid, &wstatus, 0);
-        run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
-        run.out = ReadAll(outPath);
-        run.err = ReadAll(errPath);
-        return run;
     }
 
     fs::path dir_;
@@ -95,13 +63,8 @@ double Number(const std::string& cell) {
 
 }  // namespace
 
-// A usage error as the program words it: its name, the error and the hint.
-std::string UsageError(const std::string& text) {
-    return "wingloads-cli: " + text + "\nсм. wingloads-cli --help\n";
-}
-
 TEST_F(FlightEnvelopeCli, DesignCasesAsCsvMatchTheCore) {
-    const CliRun run = Run({"--flight-envelope", WriteParameters(Cs25), ExampleFile});
+    const CliRun run = RunCli({"--flight-envelope", WriteParameters(Cs25), ExampleFile});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
 
@@ -132,8 +95,8 @@ TEST_F(FlightEnvelopeCli, DesignCasesAsCsvMatchTheCore) {
 
 TEST_F(FlightEnvelopeCli, EnvelopeOfTheCasesFollowsUnderTheirNames) {
     const std::string params = WriteParameters(Cs25);
-    const CliRun cases = Run({"--flight-envelope", params, ExampleFile});
-    const CliRun both = Run({"--flight-envelope", params, "--envelope", ExampleFile});
+    const CliRun cases = RunCli({"--flight-envelope", params, ExampleFile});
+    const CliRun both = RunCli({"--flight-envelope", params, "--envelope", ExampleFile});
     ASSERT_EQ(both.status, 0) << both.err;
     ASSERT_EQ(both.out.substr(0, cases.out.size() + 1), cases.out + "\n");
     const auto envelope = Lines(both.out.substr(cases.out.size() + 1));
@@ -165,7 +128,7 @@ TEST_F(FlightEnvelopeCli, RefusalsGoToStandardErrorWithStatusOne) {
         {{"--flight-envelope", bad, ExampleFile, ExampleFile}, UsageError("--flight-envelope takes one data file")},
     };
     for (const Case& c : cases) {
-        const CliRun run = Run(c.args);
+        const CliRun run = RunCli(c.args);
         EXPECT_EQ(run.status, 1) << c.err;
         EXPECT_EQ(run.err, c.err);
         EXPECT_EQ(run.out, "");

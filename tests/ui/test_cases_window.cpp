@@ -34,6 +34,7 @@
 #include "compute/stages.h"
 #include "input/data_file.h"
 #include "output/data_file_write.h"
+#include "output/station_table.h"
 #include "input/default_inputs.h"
 #include "model/diagram_table.h"
 #include "model/input_fields.h"
@@ -84,6 +85,8 @@ private slots:
     void zoomStaysInsideAndFitsTheValues();
     void exportsEveryFormat();
     void chartToolsAsInEveryChartWindow();
+    void homeKey_data();
+    void homeKey();
     void oneWindowFromTheStartAndTheMenu();
 
 private:
@@ -459,17 +462,30 @@ void TestCasesWindow::zoomStaysInsideAndFitsTheValues() {
     QCOMPARE(chart->xAxis->range(), QCPRange(0, 1));
     QCOMPARE(chart->yAxis->range(), all);
 
-    // The read-out names the nearest station, the envelope there and its cases.
+    // The read-out names the nearest station, the envelope there and its
+    // cases; it follows "Величина" to the quantity chosen, at the same station.
     chart->replot();
     const Envelope& e = window_->CurrentEnvelope();
+    auto readOut = [&](int q) {
+        const Diagram& d = *EnvelopeDiagrams()[static_cast<std::size_t>(q)];
+        const QuantityEnvelope& at500 = e.quantity[static_cast<std::size_t>(q)];
+        return QStringLiteral("k 500   Z 0.500   %1 max %2 %3 («%4»)   min %5 %3 («%6»)")
+            .arg(QString::fromUtf8(d.symbol))
+            .arg(at500.max.value[500], 0, 'g', 6)
+            .arg(QString::fromStdString(DiagramUnit(d)),
+                 QString::fromStdString(window_->Cases()[at500.max.governing[500]].name))
+            .arg(at500.min.value[500], 0, 'g', 6)
+            .arg(QString::fromStdString(window_->Cases()[at500.min.governing[500]].name));
+    };
+    auto* line = window_->findChild<QLabel*>(QStringLiteral("ReadOut"));
     const QPoint at(qRound(chart->xAxis->coordToPixel(0.5004)), qRound(chart->yAxis->coordToPixel(0)));
     QTest::mouseMove(chart, at);
-    QTRY_COMPARE(window_->findChild<QLabel*>(QStringLiteral("ReadOut"))->text(),
-                 QStringLiteral("k 500   Z 0.500   Q max %1 Т («%2»)   min %3 Т («%4»)")
-                     .arg(e.quantity[0].max.value[500], 0, 'g', 6)
-                     .arg(QString::fromStdString(window_->Cases()[e.quantity[0].max.governing[500]].name))
-                     .arg(e.quantity[0].min.value[500], 0, 'g', 6)
-                     .arg(QString::fromStdString(window_->Cases()[e.quantity[0].min.governing[500]].name)));
+    QTRY_COMPARE(line->text(), readOut(0));
+    QVERIFY(line->text().contains(QStringLiteral(" Т ")));
+    for (int q : {1, 4, 0}) {
+        window_->ShowQuantity(q);
+        QCOMPARE(line->text(), readOut(q));
+    }
 }
 
 void TestCasesWindow::exportsEveryFormat() {
@@ -515,7 +531,8 @@ void TestCasesWindow::exportsEveryFormat() {
         SaveChartPdf(*window_->chart(), dir_.filePath(QStringLiteral("none/x.pdf")), QString());
     });
     QCOMPARE(errors_.size(), 1);
-    QVERIFY2(errors_[0].endsWith(QStringLiteral("\nФайл «%1»").arg(dir_.filePath(QStringLiteral("none/x.pdf")))),
+    QVERIFY2(errors_[0].endsWith(QStringLiteral("\nФайл «%1»: папка «%2» не найдена")
+                                     .arg(dir_.filePath(QStringLiteral("none/x.pdf")), dir_.filePath(QStringLiteral("none")))),
              qPrintable(errors_[0]));
 }
 
@@ -590,21 +607,58 @@ void TestCasesWindow::chartToolsAsInEveryChartWindow() {
     QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("Status"))->text(),
              QStringLiteral("Сохранено в «%1»").arg(png));
 
-    // "Показать всю эпюру" and Home on the chart show the whole span again;
-    // Home in the case list moves the list's cursor and leaves the chart be.
+    // "Показать всю эпюру" shows the whole span again (Home: homeKey).
     QAction* all = menu.findChild<QAction*>(QStringLiteral("ShowAllAction"));
     all->trigger();
     QCOMPARE(chart->xAxis->range(), QCPRange(0, 1));
-    chart->xAxis->setRange(0.42, 0.48);
-    auto* cases = window_->findChild<QTableWidget*>(QStringLiteral("CaseTable"));
-    cases->setFocus();
-    cases->setCurrentCell(1, 1);
-    QTest::keyClick(cases, Qt::Key_Home);
-    QCOMPARE(cases->currentColumn(), 0);
-    QCOMPARE(chart->xAxis->range(), QCPRange(0.42, 0.48));
-    QTest::keyClick(chart, Qt::Key_Home);
-    QCOMPARE(chart->xAxis->range(), QCPRange(0, 1));
     QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
+}
+
+// Home shows the whole span wherever the focus is in the window, and
+// leaves the chosen case and quantity as they are; only in the text of a
+// case's name being edited does it move the text cursor instead.
+void TestCasesWindow::homeKey_data() {
+    QTest::addColumn<QString>("focus");  // the widget's object name; "NameEditor": a name being edited
+    QTest::addColumn<bool>("showsAll");
+    QTest::newRow("chart") << "EnvelopeChart" << true;
+    QTest::newRow("case list") << "CaseTable" << true;
+    QTest::newRow("quantity") << "Quantity" << true;
+    QTest::newRow("station table") << "StationTable" << true;
+    QTest::newRow("a button") << "AddFilesButton" << true;
+    QTest::newRow("name being edited") << "NameEditor" << false;
+}
+
+void TestCasesWindow::homeKey() {
+    QFETCH(QString, focus);
+    QFETCH(bool, showsAll);
+    window_->AddFiles({wing_, outboard_, wing_});
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    window_->ShowQuantity(2);
+    CaseTable()->setCurrentCell(1, 1);
+    QCustomPlot* chart = window_->chart();
+    chart->xAxis->setRange(0.42, 0.48);
+
+    QWidget* focused = nullptr;
+    if (focus == QLatin1String("NameEditor")) {
+        CaseTable()->editItem(CaseTable()->item(1, 0));
+        focused = QApplication::focusWidget();
+        QVERIFY(qobject_cast<QLineEdit*>(focused));
+        static_cast<QLineEdit*>(focused)->setCursorPosition(3);
+    } else {
+        focused = window_->findChild<QWidget*>(focus);
+        QVERIFY(focused);
+        focused->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+    }
+    QTest::keyClick(focused, Qt::Key_Home);
+    QCOMPARE(chart->xAxis->range(), showsAll ? QCPRange(0, 1) : QCPRange(0.42, 0.48));
+    QCOMPARE(window_->Quantity(), 2);
+    QCOMPARE(CaseTable()->currentRow(), 1);
+    if (auto* editor = qobject_cast<QLineEdit*>(focused))
+        QCOMPARE(editor->cursorPosition(), 0);
+    else
+        QCOMPARE(CaseTable()->currentColumn(), 1);
 }
 
 // From the diagram menu after a computation and again from the start window:

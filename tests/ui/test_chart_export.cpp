@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <regex>
 #include <qcustomplot.h>
@@ -405,18 +407,23 @@ private slots:
         QVERIFY(!QFile::exists(Path(QStringLiteral("layout.csv"))));
     }
 
-    // A file that cannot be written: the one error box, a Russian message
-    // that names the file and why, and nothing left behind.
+    // A file that cannot be written: the one error box, worded as every
+    // failed write of the program (the failure's text, then the file and
+    // why), and nothing left behind.
     void failedWrite_data() {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("why");
+        QTest::addColumn<QString>("path");  // empty: a folder of that name
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("why");  // after "Файл «…»"
         QTest::newRow("no such folder") << "/no-such-folder-for-exports/QA.csv"
-                                        << "нет папки «/no-such-folder-for-exports»";
-        QTest::newRow("folder refuses files") << "/sys/QA.csv" << "нет права записи в папку или в файл";
-        QTest::newRow("a folder of that name") << "" << "это папка";
+                                        << QString::fromUtf8(std::strerror(ENOENT))
+                                        << ": папка «/no-such-folder-for-exports» не найдена";
+        QTest::newRow("folder refuses files") << "/sys/QA.csv" << FailureText::FileAccessDenied
+                                              << ": нет прав на запись в папку «/sys»";
+        QTest::newRow("a folder of that name") << "" << "Сохранить можно только в обычный файл" << " — папка";
     }
     void failedWrite() {
         QFETCH(QString, path);
+        QFETCH(QString, text);
         QFETCH(QString, why);
         if (path.isEmpty()) {
             path = Path(QStringLiteral("folder.csv"));
@@ -425,8 +432,7 @@ private slots:
         DiagramWindow window(*FindDiagram("TForm3"), *model_);
         window.BuildDiagram();
         QVERIFY(!RunAction([&] { window.tools().exporter().Write(path, ExportFormat::Csv); }));
-        QCOMPARE(failures_->texts,
-                 QStringList{QStringLiteral("Расчет: Не удалось сохранить файл: %1.\nФайл «%2»").arg(why, path)});
+        QCOMPARE(failures_->texts, QStringList{QStringLiteral("Расчет: %1.\nФайл «%2»%3").arg(text, path, why)});
         QVERIFY(!QFileInfo(path).isFile());
     }
 
@@ -457,9 +463,7 @@ private slots:
         QVERIFY(!written);
         QCOMPARE(failures_->texts.size(), 1);
         const QString text = failures_->texts.front();
-        QVERIFY2(text.startsWith(QStringLiteral("Расчет: Не удалось сохранить файл: ")) &&
-                     text.endsWith(QStringLiteral("\nФайл «%1»").arg(csv)),
-                 qPrintable(text));
+        QCOMPARE(text, QStringLiteral("Расчет: %1.\nФайл «%2»").arg(QString::fromUtf8(std::strerror(EFBIG)), csv));
         QCOMPARE(ReadAll(csv), QByteArray("earlier\n"));
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("QA.csv")});
     }

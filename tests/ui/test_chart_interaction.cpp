@@ -353,6 +353,60 @@ private slots:
         QVERIFY(!readout.IsShown());
     }
 
+    // Once the view changes under a still mouse (dragged, zoomed, shown
+    // whole by a double-click or Home), the read-out names the station now
+    // under the mouse, not the one that was there before.
+    void readoutFollowsTheView_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("drag") << "drag";
+        QTest::newRow("wheel at the root") << "wheel";
+        QTest::newRow("double-click") << "double-click";
+        QTest::newRow("Home") << "Home";
+    }
+    void readoutFollowsTheView() {
+        QFETCH(QString, change);
+        DiagramWindow shown(*FindDiagram("TForm3"), *model_);
+        shown.show();
+        QVERIFY(QTest::qWaitForWindowActive(&shown));
+        shown.BuildDiagram();
+        QCustomPlot* chart = shown.chart();
+        ChartReadout& readout = shown.tools().readout();
+        chart->replot();
+        // Zoomed in around station 300, the mouse then over station 330
+        // (not over the zoom's centre, whose pixel the whole view puts at
+        // station 300 again).
+        Wheel(chart, OverStation(*chart, *model_, 300), 4);
+        chart->replot();
+        QPointF mouse = OverStation(*chart, *model_, 330);
+        SendMouse(chart, QEvent::MouseMove, mouse);
+        QCOMPARE(readout.Station(), 330);
+
+        if (change == "drag") {
+            Drag(chart, mouse, mouse - QPointF(60, 0));
+            mouse -= QPointF(60, 0);
+        } else if (change == "wheel") {
+            // The view cannot reach beyond the root: zooming out at the mouse
+            // moves the station under it.
+            chart->xAxis->setRange(0.02, 0.12);
+            chart->replot();
+            mouse = OverStation(*chart, *model_, 40);
+            SendMouse(chart, QEvent::MouseMove, mouse);
+            Wheel(chart, mouse, -8);
+        } else if (change == "double-click") {
+            SendMouse(chart, QEvent::MouseButtonDblClick, mouse, Qt::LeftButton, Qt::LeftButton);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        }
+        QVERIFY(chart->xAxis->range() != QCPRange(0, 1) || change == "double-click" || change == "Home");
+        const double z = chart->xAxis->pixelToCoord(mouse.x());
+        int nearest = 0;
+        for (int k = 1; k < StationCount; ++k)
+            if (std::abs(model_->StationZ[k] - z) < std::abs(model_->StationZ[nearest] - z)) nearest = k;
+        QTRY_VERIFY(readout.IsShown());
+        QTRY_COMPARE(readout.Station(), nearest);
+        QVERIFY(readout.Text().startsWith(QStringLiteral("k %1 ").arg(nearest)));
+    }
+
     // The metres belong to the build: a new span in the model changes them
     // only with the next "Построить".
     void readoutKeepsTheBuildsSpan() {

@@ -16,6 +16,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -483,8 +485,9 @@ void TestReport::savedWholeOrNotAtAll() {
         SaveReport(*model_, source_, missing);
         QFAIL("the report was written into a missing folder");
     } catch (const Failure& failure) {
-        QVERIFY2(QString::fromUtf8(failure.what()).startsWith(QStringLiteral("Не удалось записать отчёт «%1»").arg(missing)),
-                 failure.what());
+        QCOMPARE(QString::fromUtf8(failure.what()), QString::fromUtf8(std::strerror(ENOENT)));
+        QCOMPARE(QString::fromStdString(failure.detail()),
+                 QStringLiteral("Файл «%1»: папка «%2» не найдена").arg(missing, QFileInfo(missing).absolutePath()));
     }
     QVERIFY(!QFileInfo::exists(missing));
 
@@ -564,7 +567,9 @@ void TestReport::menuSavesToTheChosenFile() {
     const QString unwritable = QDir(reports.path()).filePath(QStringLiteral("нет/отчёт.pdf"));
     QCOMPARE(choose(unwritable), QString());
     QCOMPARE(failures_->texts.size(), 1);
-    QVERIFY2(failures_->texts[0].startsWith(QStringLiteral("Не удалось записать отчёт")), qPrintable(failures_->texts[0]));
+    QCOMPARE(failures_->texts[0], QStringLiteral("%1.\nФайл «%2»: папка «%3» не найдена")
+                                      .arg(QString::fromUtf8(std::strerror(ENOENT)), unwritable,
+                                           QFileInfo(unwritable).absolutePath()));
     QVERIFY(!QFileInfo::exists(unwritable));
 }
 
@@ -593,7 +598,7 @@ void TestReport::commandLine_data() {
     QTest::newRow("missing data file") << QStringList{"--report", "out.pdf", "нет.txt"} << 1
                                        << QStringLiteral("File not found") << QString();
     QTest::newRow("folder that cannot be written") << QStringList{"--report", "нет/out.pdf"} << 1
-                                                   << QStringLiteral("Не удалось записать отчёт «нет/out.pdf»")
+                                                   << QStringLiteral("/нет/out.pdf»: папка «")
                                                    << QString();
     QTest::newRow("two data files") << QStringList{"--report", "out.pdf", "a.txt", "b.txt"} << 1
                                     << QStringLiteral("only one data file may be given") << QString();

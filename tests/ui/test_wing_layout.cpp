@@ -353,6 +353,26 @@ private slots:
         QCOMPARE(top("Label5"), 495);
         QCOMPARE(top("Label6"), 495);
         for (const char* button : {"Button1", "Button2", "BitBtn1"}) QCOMPARE(top(button), 518);
+        // Every line of the key is shown whole within the window (its
+        // text up to the last letter: some lines end in blanks), the two
+        // that share the last line side by side.
+        QStringList cut;
+        for (const char* name : {"Label2", "Label3", "Label4", "Label5", "Label6"}) {
+            const auto* line = window.findChild<QLabel*>(QString::fromLatin1(name));
+            QString text = line->text();
+            while (text.endsWith(u' ')) text.chop(1);
+            const int needed = line->fontMetrics().horizontalAdvance(text);
+            if (!line->isVisible() || line->width() < needed || line->x() < 0 ||
+                line->geometry().right() >= window.width())
+                cut << QStringLiteral("%1: %2 of %3 pixels at x %4")
+                           .arg(QString::fromLatin1(name))
+                           .arg(line->width())
+                           .arg(needed)
+                           .arg(line->x());
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+        QVERIFY(window.findChild<QLabel*>(QStringLiteral("Label6"))->x() >
+                window.findChild<QLabel*>(QStringLiteral("Label5"))->geometry().right());
         auto* caption = chart.findChild<QCPItemText*>(QStringLiteral("Label1"));
         QCOMPARE(caption->position->pixelPosition(), QPointF(720, 56));
 

@@ -13,6 +13,7 @@
 #include <qcustomplot.h>
 
 #include "output/atomic_file.h"
+#include "output/write_failure.h"
 #include "model/failure.h"
 #include "ui/charts/chart_drawing.h"
 #include "ui/common/error_box.h"
@@ -41,16 +42,6 @@ QString FilterText(const FormatRow& row) { return QCoreApplication::translate("C
 constexpr int ChartDpi = 96;
 constexpr double PointsPerPixel = 72.0 / ChartDpi;
 
-// The file as the failure's detail line.
-std::string FileDetail(const QString& path) {
-    return QCoreApplication::translate("ChartExport", "Файл «%1»").arg(QDir::toNativeSeparators(path)).toStdString();
-}
-
-[[noreturn]] void FailToWrite(const QString& path, FailureKind kind, const QString& why) {
-    const QString text = QCoreApplication::translate("ChartExport", "Не удалось сохранить файл: %1").arg(why);
-    throw Failure(kind, text.toStdString()).WithDetail(FileDetail(path));
-}
-
 [[noreturn]] void FailToDraw(const QString& what) {
     const QString text = QCoreApplication::translate("ChartExport", "Не удалось построить %1").arg(what);
     throw Failure(FailureKind::FileError, text.toStdString());
@@ -59,19 +50,6 @@ std::string FileDetail(const QString& path) {
 // The failure of a CSV or workbook export of a chart without numbers.
 std::string NoNumbersText() {
     return QCoreApplication::translate("ChartExport", "Для этого графика нет таблицы чисел").toStdString();
-}
-
-// Why the write failed, in the user's words: access and space by their kind,
-// anything else by the system's own text.
-QString WriteFailureCause(const Failure& failure) {
-    switch (failure.kind()) {
-        case FailureKind::FileAccessDenied:
-            return QCoreApplication::translate("ChartExport", "нет права записи в папку или в файл");
-        case FailureKind::DiskFull:
-            return QCoreApplication::translate("ChartExport", "на диске нет места");
-        default:
-            return QString::fromUtf8(failure.what());
-    }
 }
 
 // The chart set up for the drawing, and the size it is laid out at.
@@ -193,19 +171,9 @@ void SaveChartPng(QCustomPlot& chart, const QString& path, QSize pixels, const P
 }
 
 void SaveFileBytes(const QString& path, const QByteArray& bytes) {
-    const QFileInfo target(path);
-    if (target.isDir())
-        FailToWrite(path, FailureKind::FileError, QCoreApplication::translate("ChartExport", "это папка"));
-    if (!target.absoluteDir().exists())
-        FailToWrite(path, FailureKind::FileError,
-                    QCoreApplication::translate("ChartExport", "нет папки «%1»")
-                        .arg(QDir::toNativeSeparators(target.absolutePath())));
-    try {
-        WriteFileAtomically(QFile::encodeName(path).toStdString(),
-                           std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    } catch (const Failure& failure) {
-        FailToWrite(path, failure.kind(), WriteFailureCause(failure));
-    }
+    // A failure is worded as every failed write of the program is.
+    WriteFileAtomically(QFile::encodeName(path).toStdString(),
+                        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 void ExportChart(QCustomPlot& chart, const QString& path, ExportFormat format, const QString& title,
@@ -227,7 +195,7 @@ void ExportChart(QCustomPlot& chart, const QString& path, ExportFormat format, c
             try {
                 bytes = xlsx();
             } catch (const Failure& failure) {
-                FailToWrite(path, failure.kind(), QString::fromUtf8(failure.what()));
+                throw FailedWrite(failure, QFile::encodeName(path).toStdString());
             }
             return SaveFileBytes(path, bytes);
         }

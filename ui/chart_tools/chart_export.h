@@ -4,8 +4,8 @@
 // size the user picks, or the chart's numbers as CSV or as an Excel workbook
 // (.xlsx). Every file is written
 // whole or not at all (a temporary file beside the target, then renamed); a
-// failure throws Failure with a Russian text that says why the file could not
-// be written, and the file as its detail line ("Файл «…»").
+// failure throws Failure worded as every failed write of the program
+// (output/write_failure.h): its text, then the file and the cause.
 
 #include <QByteArray>
 #include <QSize>

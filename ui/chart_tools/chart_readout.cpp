@@ -40,6 +40,10 @@ ChartReadout::ChartReadout(QCustomPlot& chart, QList<ReadoutCurve> curves)
     : QObject(&chart), chart_(chart), curves_(std::move(curves)) {
     chart.setMouseTracking(true);
     chart.installEventFilter(this);
+    // A view changed under a still mouse (a drag, the wheel, a double-click,
+    // Home) is read out anew when it is drawn.
+    connect(chart.xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, [this] { viewChanged_ = true; });
+    connect(&chart, &QCustomPlot::beforeReplot, this, &ChartReadout::FollowView);
 }
 
 void ChartReadout::SetCurves(QList<ReadoutCurve> curves) {
@@ -118,7 +122,26 @@ bool ChartReadout::ShowAt(double key, bool awayFromRight) {
     return true;
 }
 
+void ChartReadout::FollowView() {
+    // Not while a print or an export draws the chart without the read-out:
+    // the view is the screen's again afterwards.
+    if (!viewChanged_ || (layer_ && !layer_->visible())) return;
+    viewChanged_ = false;
+    if (IsShown() && mouse_) ShowAtMouse(*mouse_);
+}
+
+void ChartReadout::ShowAtMouse(QPointF pos) {
+    // The plotting area, its edges included: the tip lies on its right edge.
+    const QRectF area = QRectF(chart_.axisRect()->rect()).adjusted(-1, -1, 1, 1);
+    if (area.contains(pos)) {
+        mouse_ = pos;
+        if (ShowAt(chart_.xAxis->pixelToCoord(pos.x()), pos.x() > area.center().x())) return;
+    }
+    Hide();
+}
+
 void ChartReadout::Hide() {
+    mouse_.reset();
     if (station_ < 0) return;
     station_ = -1;
     for (QCPItemTracer* marker : markers_) marker->setVisible(false);
@@ -138,14 +161,7 @@ void ChartReadout::Redraw() {
 bool ChartReadout::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &chart_) {
         if (event->type() == QEvent::MouseMove) {
-            const QPointF pos = static_cast<QMouseEvent*>(event)->position();
-            // The plotting area, its edges included: the tip lies on its right edge.
-            const QRectF area = QRectF(chart_.axisRect()->rect()).adjusted(-1, -1, 1, 1);
-            if (area.contains(pos)) {
-                if (!ShowAt(chart_.xAxis->pixelToCoord(pos.x()), pos.x() > area.center().x())) Hide();
-            } else {
-                Hide();
-            }
+            ShowAtMouse(static_cast<QMouseEvent*>(event)->position());
         } else if (event->type() == QEvent::Leave) {
             Hide();
         }

@@ -3,14 +3,18 @@
 // marker on every curve at the station nearest the mouse and, in the upper
 // corner away from the mouse, that station's number k, its coordinate Z, Z in
 // metres (Z × Span / 2) and each curve's value with its unit:
-// "k 437  Z 0.437 (8.08 м)  QA 39.8511 Т". It is drawn on a layer of its own,
+// "k 437  Z 0.437 (8.08 м)  QA 39.8511 Т". When the view changes under a
+// still mouse (a drag, the wheel, a double-click, Home), it names the station
+// under the mouse in the new view. It is drawn on a layer of its own,
 // so a mouse move redraws that layer alone, and it is never part of a print or
 // an exported picture.
 
 #include <QList>
 #include <QObject>
+#include <QPointF>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QCustomPlot;
 class QCPGraph;
@@ -86,12 +90,19 @@ protected:
 private:
     void CreateItems();
     void Redraw();
+    // The read-out of the station under the mouse at `pos` (chart pixels);
+    // hidden off the plotting area.
+    void ShowAtMouse(QPointF pos);
+    // Before a replot of a changed view: the station now under the mouse.
+    void FollowView();
 
     QCustomPlot& chart_;
     QList<ReadoutCurve> curves_;
     double span_ = 0;
     ReadoutWords words_;
     int station_ = -1;
+    std::optional<QPointF> mouse_;  // over the plotting area, while the read-out follows it
+    bool viewChanged_ = false;      // the horizontal range changed since the last replot
     QCPLayer* layer_ = nullptr;  // created on the first showing
     QCPItemText* box_ = nullptr;
     QList<QCPItemTracer*> markers_;

@@ -16,10 +16,10 @@ struct WholeChartScope {
 }  // namespace
 
 ChartTools::ChartTools(QWidget& window, QCustomPlot& chart, QList<ReadoutCurve> curves, ChartExportSource source,
-                       const QString& folderKey, HomeKey home)
+                       const QString& folderKey)
     : zoom_(new HorizontalZoom(chart, QCPRange(0.0, 1.0))),
       readout_(new ChartReadout(chart, std::move(curves))) {
-    if (home == HomeKey::InWindow) zoom_->AnswerHomeInWindow(window);
+    zoom_->AnswerHomeInWindow(window);
     source.prepare = [this](QCustomPlot& drawn) { return PreparedDrawing{WholeChart(), drawn.size()}; };
     exporter_ = new ChartExporter(window, chart, folderKey, std::move(source));
 

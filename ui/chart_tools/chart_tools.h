@@ -19,17 +19,13 @@ class QCustomPlot;
 class QCPGraph;
 class QWidget;
 
-// Where the Home key shows the whole chart: wherever the focus is in the
-// window (but in a text box), or only while the chart has the focus (a
-// window whose lists move their own cursor with it).
-enum class HomeKey { InWindow, OnChart };
-
 class ChartTools {
 public:
     // The span axis runs from 0 to 1. `source.prepare` is set here; the
-    // files are saved in the folder remembered under `folderKey`.
+    // files are saved in the folder remembered under `folderKey`. Home shows
+    // the whole chart wherever the focus is in `window` (but in a text box).
     ChartTools(QWidget& window, QCustomPlot& chart, QList<ReadoutCurve> curves, ChartExportSource source,
-               const QString& folderKey = QStringLiteral("diagram-exports"), HomeKey home = HomeKey::InWindow);
+               const QString& folderKey = QStringLiteral("diagram-exports"));
 
     HorizontalZoom& zoom() const { return *zoom_; }
     ChartReadout& readout() const { return *readout_; }

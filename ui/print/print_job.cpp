@@ -9,6 +9,7 @@
 #include <QTemporaryFile>
 
 #include "model/failure.h"
+#include "output/write_failure.h"
 #include "ui/common/application_title.h"
 #include "ui/print/cups_printer.h"
 
@@ -52,10 +53,9 @@ void RenderJobToPdf(const PrintJob& job, const PageSetup& page, const QString& p
     // The writer completes the document when its painter ends; a document
     // that did not reach the disk must not be handed on as a job.
     if (QFileInfo(pdfPath).size() <= 0)
-        throw Failure(FailureKind::PrintingError,
-                      QCoreApplication::translate("PrintJob", "Не удалось записать файл задания печати %1")
-                          .arg(pdfPath)
-                          .toStdString());
+        throw FailedWrite(Failure(FailureKind::PrintingError,
+                                  QCoreApplication::translate("PrintJob", "Не удалось записать файл задания печати").toStdString()),
+                          QFile::encodeName(pdfPath).toStdString());
 }
 
 void RenderJobToDevice(const PrintJob& job, const PageSetup& page, QIODevice& device) {

@@ -149,15 +149,8 @@ void SaveReport(const WingModel& model, const ReportSource& source, const QStrin
     QBuffer buffer(&document);
     buffer.open(QIODevice::WriteOnly);
     RenderJobToDevice(ReportJob(model, source, PageSetup()), PageSetup(), buffer);
-    try {
-        WriteFileAtomically(QFile::encodeName(path).toStdString(),
-                            std::string_view(document.constData(), static_cast<std::size_t>(document.size())));
-    } catch (const Failure& f) {
-        throw Failure(f.kind(), QCoreApplication::translate("ReportDocument", "Не удалось записать отчёт «%1»: %2")
-                          .arg(QDir::toNativeSeparators(path), QString::fromUtf8(f.what()))
-                          .toStdString())
-            .WithDetail(f.detail());
-    }
+    WriteFileAtomically(QFile::encodeName(path).toStdString(),
+                        std::string_view(document.constData(), static_cast<std::size_t>(document.size())));
 }
 
 void PrintReport(const WingModel& model, const ReportSource& source) {

@@ -190,6 +190,8 @@ CasesWindow::CasesWindow(const WingModel& dialogs, QWidget* parent)
     connect(quantity_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
         FillChart();
         FillStationTable();
+        // The read-out line names its station in the quantity now shown.
+        if (readOutStation_ >= 0 && envelope_->caseCount > 0) readOut_->setText(ReadOutText(readOutStation_));
     });
     auto* save = new QPushButton(tr("Сохранить…"), this);
     save->setObjectName(QStringLiteral("SaveButton"));
@@ -234,7 +236,8 @@ CasesWindow::CasesWindow(const WingModel& dialogs, QWidget* parent)
     moreCurves_ = new CaseCurves(chart_->xAxis, chart_->yAxis);
     moreCurves_->setObjectName(QStringLiteral("MoreCases"));
     // Zoom, the read-out, the context menu, export and clipboard, as in every
-    // chart window. Home belongs to the chart: the case list keeps its own.
+    // chart window; Home shows the whole span wherever the focus is in the
+    // window (but in the text of a name being edited).
     ChartExportSource source;
     source.title = [this] { return tr("Огибающая: %1").arg(QString::fromUtf8(ShownDiagram().caption)); };
     source.fileName = [this] { return tr("огибающая-%1").arg(QString::fromUtf8(ShownDiagram().symbol)); };
@@ -245,11 +248,12 @@ CasesWindow::CasesWindow(const WingModel& dialogs, QWidget* parent)
         return QString::fromStdString(TabText({&stations, &key}));
     };
     source.xlsx = [this] { return QByteArray::fromStdString(EnvelopeXlsxBytes(*envelope_, CaseNamesInOrder())); };
-    tools_ = std::make_unique<ChartTools>(*this, *chart_, QList<ReadoutCurve>{}, std::move(source), ExportFolderKey,
-                                          HomeKey::OnChart);
+    tools_ = std::make_unique<ChartTools>(*this, *chart_, QList<ReadoutCurve>{}, std::move(source), ExportFolderKey);
     tools_->readout().SetWords([this](int k, double, const QList<ReadoutValue>&) { return ReadOutText(k); });
-    connect(&tools_->readout(), &ChartReadout::Shown, this,
-            [this] { readOut_->setText(tools_->readout().Text()); });
+    connect(&tools_->readout(), &ChartReadout::Shown, this, [this](int k) {
+        readOutStation_ = k;
+        readOut_->setText(tools_->readout().Text());
+    });
     connect(&tools_->exporter(), &ChartExporter::Written, this,
             [this](const QString& path) { status_->setText(tr("Сохранено в «%1»").arg(path)); });
     connect(save, &QPushButton::clicked, &tools_->exporter(), &ChartExporter::Save);

@@ -138,6 +138,7 @@ private:
     CaseCurves* moreCurves_ = nullptr;  // the cases the legend does not name
     std::unique_ptr<ChartTools> tools_;
     QLabel* readOut_ = nullptr;
+    int readOutStation_ = -1;  // the station the read-out line names; -1: none yet
     QTableWidget* stationTable_ = nullptr;
     FlightEnvelopeWindow* flightEnvelope_ = nullptr;
 };

@@ -58,10 +58,12 @@ WingLayoutWindow::WingLayoutWindow(const WingModel& model, QWidget* parent)
         label->setObjectName(QString::fromLatin1(name));
         label->setFont(legendFont);
         label->setFixedHeight(height);
-        // On a screen narrower than the legend's lines the window may be
-        // narrower too; the lines are then cut at its edge.
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        label->setMinimumWidth(0);
+        // Each line is laid out at its text's whole width. On a screen
+        // narrower than the legend's lines the window may be narrower too
+        // (the smallest width of a line is one pixel, not its text's); the
+        // lines are then cut at its edge.
+        label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        label->setMinimumWidth(1);
         return label;
     };
     QLabel* heading = addLabel("Label2", tr("Обозначения:"), HeadingHeight);
