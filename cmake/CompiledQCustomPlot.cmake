@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The compiled header of qcustomplot.h (made by wingui_pch in ui/) is loaded
 # only by the files that include the header, directly or through one of the
 # program's headers: loading it costs seconds per file, and a file that does

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The English texts of translations/wingloads_en.ts, compiled into the core at
 // build time (tools/build/ts_catalogue.cpp writes the table), sorted by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language of the texts the core words itself (failure details, the
 // input report, the diagram table's titles, the command line's messages).

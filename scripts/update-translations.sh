@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Collects every translatable text of the program (tr() and
 # QCoreApplication::translate in the windows, Translate and TEXT_NOOP in the
 # core) into translations/wingloads_en.ts, keeping the English already

@@ -115,6 +115,21 @@
     </message>
 </context>
 <context>
+    <name>CaseProgress</name>
+    <message>
+        <source>Расчет случаев: %1</source>
+        <translation>Computing cases: %1</translation>
+    </message>
+    <message>
+        <source>Прервать</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Расчетные случаи</source>
+        <translation type="unfinished">Load cases</translation>
+    </message>
+</context>
+<context>
     <name>CaseVariantDialog</name>
     <message>
         <source>Вариант случая</source>
@@ -236,10 +251,6 @@
         <translation>List “%1”</translation>
     </message>
     <message>
-        <source>Список «%1». </source>
-        <translation>List “%1”. </translation>
-    </message>
-    <message>
         <source>Список сохранен в «%1»</source>
         <translation>List saved to “%1”</translation>
     </message>
@@ -293,6 +304,14 @@ Open the list?</translation>
         <source>Сохранить список случаев</source>
         <translation>Save case list</translation>
     </message>
+    <message>
+        <source>Прервано: добавлено случаев %1 из %2.</source>
+        <translation>Stopped: %1 of %2 cases added.</translation>
+    </message>
+    <message>
+        <source>: прервано, открыто случаев %1 из %2</source>
+        <translation>: stopped, %1 of %2 cases opened</translation>
+    </message>
 </context>
 <context>
     <name>ChartExport</name>
@@ -301,28 +320,12 @@ Open the list?</translation>
         <translation>Excel workbook (*.xlsx)</translation>
     </message>
     <message>
-        <source>Файл «%1»</source>
-        <translation>File “%1”</translation>
-    </message>
-    <message>
-        <source>Не удалось сохранить файл: %1</source>
-        <translation>Could not save the file: %1</translation>
-    </message>
-    <message>
         <source>Не удалось построить %1</source>
         <translation>Could not draw the %1</translation>
     </message>
     <message>
         <source>Для этого графика нет таблицы чисел</source>
         <translation>This chart has no table of numbers</translation>
-    </message>
-    <message>
-        <source>нет права записи в папку или в файл</source>
-        <translation>no permission to write to the folder or the file</translation>
-    </message>
-    <message>
-        <source>на диске нет места</source>
-        <translation>no space left on the disk</translation>
     </message>
     <message>
         <source>рисунок: у графика нет размера</source>
@@ -339,14 +342,6 @@ Open the list?</translation>
     <message>
         <source>рисунок PNG</source>
         <translation>PNG image</translation>
-    </message>
-    <message>
-        <source>это папка</source>
-        <translation>it is a folder</translation>
-    </message>
-    <message>
-        <source>нет папки «%1»</source>
-        <translation>there is no folder “%1”</translation>
     </message>
     <message>
         <source>Сохранить</source>
@@ -1447,19 +1442,12 @@ Data file «</translation>
         <translation>Could not start the print job</translation>
     </message>
     <message>
-        <source>Не удалось записать файл задания печати %1</source>
-        <translation>Could not write the print job file %1</translation>
-    </message>
-    <message>
         <source>Не удалось создать временный файл задания печати: %1</source>
         <translation>Could not create a temporary print job file: %1</translation>
     </message>
-</context>
-<context>
-    <name>ReportCommand</name>
     <message>
-        <source>Не удалось записать отчёт «%1»: %2</source>
-        <translation>Could not write the report “%1”: %2</translation>
+        <source>Не удалось записать файл задания печати</source>
+        <translation>Could not write the print job file</translation>
     </message>
 </context>
 <context>
@@ -1467,10 +1455,6 @@ Data file «</translation>
     <message>
         <source>стр. %1 из %2</source>
         <translation>page %1 of %2</translation>
-    </message>
-    <message>
-        <source>Не удалось записать отчёт «%1»: %2</source>
-        <translation>Could not write the report “%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -2623,10 +2607,6 @@ Data file «</translation>
     <message>
         <source>» не создан</source>
         <translation>” not created</translation>
-    </message>
-    <message>
-        <source>Файл «</source>
-        <translation>File «</translation>
     </message>
     <message>
         <source>Книга Excel не записана: библиотека не создала книгу</source>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load-cases window with a long list: opening it (reading and computing
 // every case, the envelope, the case list and the chart drawn once) against
 // the bare computation of the same cases in the same run (each data file read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Waits, running the event loop, until the window system shows the widget's
 // window (an expose event has come), as a user sees it; false after

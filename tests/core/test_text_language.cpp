@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language of the core's texts. Russian is the language they are written
 // in and comes back byte for byte; English comes from the catalogue compiled
 // from translations/wingloads_en.ts, and the failures a user can provoke

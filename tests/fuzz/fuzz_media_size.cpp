@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the paper a print queue's media name stands for
 // (MediaPageSize). The input is the media name in UTF-8.
 //

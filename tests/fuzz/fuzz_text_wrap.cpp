@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: breaking a line of text into pieces no wider than a page
 // (WrapAtBlanks) and the same in a bounded number of lines (WrapAtMost), in
 // the application's font under the offscreen platform. The first byte gives

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program in English and in SI. With English chosen, every window and
 // dialog built afterwards (its caption, labels, buttons, fields' tool tips,
 // tables, chart titles, axes and legends, and its actions) shows no Cyrillic

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window that draws a chart gives back its native window when it is
 // closed, keeps it while it is only minimised, and gets a new one, showing
 // the same picture, when it is opened again.

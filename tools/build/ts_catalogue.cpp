@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the core's English catalogue (model/english_catalogue.h) from a Qt
 // Linguist .ts file: every message with a finished translation, as a table
 // sorted by context and source text. Run at build time, so the core and the

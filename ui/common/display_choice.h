@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language and the unit system the program shows, prints and exports
 // in: chosen in the start window or with --lang and --units, remembered in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A closed window gives back its native window (and with it the window
 // system's buffer of its size) but keeps its widgets, so that it shows the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's icon as its windows carry it: the renderings up to 64 pixels
 // compiled into the program, so that the window system picks the size it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The curves of many load cases as one plottable of the envelope chart: each
 // case's values of one quantity over the span grid, drawn as a one-pixel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The progress of computing many load cases: a window-modal dialog with a
 // button to stop, shown once the work has taken half a second. Between cases

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/cases_window.h"
 
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include "cases/case_list_file.h"
 #include "cases/envelope_table.h"
 #include "model/failure.h"
+#include "output/units.h"
 #include "output/station_table.h"
 #include "ui/common/native_window_release.h"
 #include "ui/windows/case_curves.h"
@@ -62,7 +64,9 @@ const QString ExportFolderKey = QStringLiteral("case-envelope-exports");
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // The unit of a diagram, as its station table gives it: "Т" for Q.
-QString UnitOf(const Diagram& d) { return QString::fromStdString(DiagramUnit(d)); }
+// The envelope stays in tonnes-force in either unit system, as the command
+// line's envelope does; the unit is worded in the language of the run.
+QString UnitOf(const Diagram& d) { return QString::fromStdString(UnitText(DiagramUnit(d), UnitSystem::TonnesForce)); }
 
 QString Plain(double x) { return QLocale::c().toString(x, 'g', QLocale::FloatingPointShortest); }
 
@@ -186,7 +190,7 @@ CasesWindow::CasesWindow(const WingModel& dialogs, QWidget* parent)
     quantity_->setObjectName(QStringLiteral("Quantity"));
     for (const Diagram* d : EnvelopeDiagrams())
         quantity_->addItem(QStringLiteral("%1 — %2").arg(QString::fromUtf8(d->symbol),
-                                                         QString::fromUtf8(d->caption)));
+                                                         QString::fromUtf8(TableText(d->caption))));
     connect(quantity_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
         FillChart();
         FillStationTable();
@@ -523,7 +527,7 @@ void CasesWindow::FillChart() {
     chart_->clearGraphs();
     if (auto* title = chart_->findChild<QCPTextElement*>(QStringLiteral("Title")))
         title->setText(tr("Огибающая: %1").arg(QString::fromUtf8(TableText(d.caption))));
-    chart_->yAxis->setLabel(QString::fromUtf8(d.title2));
+    chart_->yAxis->setLabel(QString::fromStdString(AxisCaption(d.title2, UnitSystem::TonnesForce)));
 
     const QVector<double> z(envelope_->stationZ.begin(), envelope_->stationZ.end());
     auto addCurve = [&](const Distribution& values, const QPen& pen, const QString& name) {
