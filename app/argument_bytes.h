@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file names of the desktop program's command line as the bytes given,
 // in the local 8-bit encoding: a name that is not valid UTF-8 does not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // wingloads --report OUT.pdf [DATAFILE]: the calculation report of a data file
 // (by default the standard one in the current directory) written as a PDF

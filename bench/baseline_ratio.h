@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A console reporter that, after the usual table, prints every benchmark's
 // median real time as a ratio to a baseline benchmark of the same run, so

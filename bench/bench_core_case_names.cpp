@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A list of 10 000 lines of the same data file: reading the list
 // (ReadCaseList) and naming its cases unique (CaseNames), without their
 // computation. Baseline of the same run: BM_OneComputation, the computation

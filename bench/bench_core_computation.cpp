@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RunComputation on the dialogs' defaults: one whole computation of the
 // twenty distributions at 1001 stations.
 

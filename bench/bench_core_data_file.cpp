@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data file's save and load (one OK of the tanks dialog and one "input
 // from the data file"), and the eleven-line listing of one diagram build.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The envelope of twenty load cases: computing all of them (each on its own
 // model, as the case window and wingloads-cli --envelope do) and forming the
 // envelopes of Q, M, MB1, PK2 and PA2. Goal: under 5 ms. BM_OneCase, one

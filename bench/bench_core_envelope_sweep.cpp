@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // wingloads-cli --envelope of 1000 data files, as the program runs it:
 // SweepEnvelope reads and computes each case on a reused model, on every
 // core, folding the cases in their order. Baseline of the same run:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The span loading computed from the planform against one whole load
 // computation (RunComputation of a typed loading), in one run: the lifting
 // line of the default wing at the 1001 stations (goal: under 1 ms, and well

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adding one case to a shown load-case window that already holds nineteen:
 // the case's computation, the envelope over all twenty, the case list, the
 // chart's twenty-two curves (the cases' and the two of the envelope), the

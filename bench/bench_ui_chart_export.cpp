@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One export of each format of a built diagram window (TForm3, shown at its
 // first size): PDF, SVG and PNG of the whole chart, CSV of its 1001
 // stations, and the clipboard text; each written whole through a temporary

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The read-out keeps the chart responsive: one mouse move over a built
 // diagram (TForm3, 1001 points, at its first size and enlarged to 1600 by
 // 900) is handled (nearest station, markers, text) and put on the screen

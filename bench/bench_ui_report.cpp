@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole calculation report of the default wing written as a PDF file, as
 // "Отчёт…" and `wingloads --report` write it: 13 pages, twenty charts of 1001
 // points drawn offscreen, the layout with its key, the listings and the input

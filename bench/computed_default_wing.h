@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The default wing, computed once, for the benchmarks that measure what the
 // windows, the report and the load cases do with a computed model.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main() of the Google Benchmark programs that measure windows: one
 // QApplication (offscreen unless a platform is given), then the benchmarks.

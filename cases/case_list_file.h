@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The case list: a small text file with one data file per line. A relative
 // path is taken from the list's folder. After the path a tab may give the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names of the cases of one list: bounded in length and unique. A name
 // longer than MaxCaseNameLength characters is cut to that length on a

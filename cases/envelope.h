@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The envelope of several load cases: at every station the largest and the
 // smallest value over the cases of the resultant shear Q, the resultant moment

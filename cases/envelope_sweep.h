@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The envelope of many data files, each one load case, at constant memory:
 // every case is read and computed on a model of the thread that takes it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cases/envelope_table.h"
 
 #include "output/station_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The envelope as a table (output/table.h): one row per station with k and
 // Z (exactly k/1000), then for each of Q, M, MB1, PK2, PA2 the maximum, the

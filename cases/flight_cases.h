@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The design load cases of the flight envelope: for the data file's wing,
 // its masses (the take-off mass and, when its tanks hold fuel, the mass

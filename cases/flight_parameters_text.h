@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The flight parameters as text: one `key=value` per line, in any order,
 // blanks around key and value ignored, empty lines and lines beginning with

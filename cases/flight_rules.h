@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The flight envelope of one aircraft mass at one altitude: the V–n diagram
 // of the airworthiness rules and its design load factors. Speeds are

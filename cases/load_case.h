@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A load case: a name and a complete set of the 63 inputs in a WingModel of
 // its own, computed by the same RunComputation as the dialogs' model but

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation in the places of the freedesktop and Debian conventions
 # (GNUInstallDirs under CMAKE_INSTALL_PREFIX, DESTDIR honoured by
 # cmake --install) and the Debian package that CPack builds from it.

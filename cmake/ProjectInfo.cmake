@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What names and dates the program as an installed desktop program: its
 # version (project(... VERSION)), its desktop id and its icon sizes. Both
 # programs' --version, the window icon, the package and the installed data

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which stations a component loads. Its shear and moment (diagrams QG, MG) and
 // its moment about the reference axis (PA1) all load the same stations: those

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The second line of a floating-point fault of the load computation or of
 // the wing layout: the likely cause, named from the inputs that the faulting

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every formula is evaluated with long double intermediates in the operand
 // order written, and only the stored result is rounded to double. Store()

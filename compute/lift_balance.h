@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lift of the half-wing against half the design load. The aerodynamic
 // shear at the root, QA(0), is n*f*G/2 times the integral of the relative

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An imported span loading made into the relative circulation at the 1001
 // stations. The loading is even in z (the other half-wing mirrors it), so the

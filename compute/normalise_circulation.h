@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Normalising the eleven typed circulation values: one factor for all of
 // them, so that the circulation the computation completes from them has the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "compute/fault_diagnosis.h"
 #include "compute/span_loading.h"
 #include "compute/stages.h"

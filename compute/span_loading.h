@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The relative circulation of the data file's straight trapezoidal half-wing
 // (root chord, tip chord, span), computed at the 1001 stations and normalised

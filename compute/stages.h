@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The load computation: the driver and its stages, run in this order by
 // RunComputation. Each stage reads the inputs and the results of the stages

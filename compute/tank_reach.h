@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which stations a tank holds: those from 1e-5 inboard of its start to 1e-5
 // outboard of its end, so that a tank boundary on the 0.001 grid includes its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The geometry of the wing layout drawing: the half wing's planform with its
 // characteristic lines, fuel tanks, spar axes, components and reference

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conversions between the texts of the edit fields and numbers, shared by the
 // dialogs, the data file, the input report and the diagram listings. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The data file: the 63 inputs of the model, one per line, CR LF, and for a
 // computed or imported span loading the lines that name it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The inputs that the three dialogs hold when the program starts, stored as
 // their OKs store them: each of the 63 inputs from its default text in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An input of the field table as the text of its edit field, and back: the
 // one conversion that the dialogs (showing and storing), the dialogs'

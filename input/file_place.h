@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a failure's second line names a file and the text found in it: the
 // file by its absolute path (a relative name is taken in the current

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a data source whole, never blocking and never endless: a data file
 // is about 1.5 KB, so anything that is not a regular file (a FIFO that waits

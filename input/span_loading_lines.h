@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The data file's lines of a computed or imported span loading. They follow
 // the 63 values, which hold the loading at the reference stations (lines 13

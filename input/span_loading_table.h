@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading an imported span loading. Two forms are taken:
 //  - a text table of two columns: the span coordinate, relative (z, 0 at the

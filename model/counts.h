@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tank and component counts index the model's fixed slots; a count outside
 // its range has no room in the record and is refused wherever it could enter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What each of the twenty distributions of the diagram table is, in Russian
 // and in English: its plain-language name, what the letters of its symbol

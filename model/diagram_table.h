@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The twenty spanwise distributions that have a diagram window, load group by
 // load group (aerodynamic, wing weight, tanks, components, resultants, axis

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A failure of an action (conversion, data file, computation, printing). Its
 // text is what the error box shows; the action stops where it is thrown, and

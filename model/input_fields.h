@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 63 inputs of the model in the order of the data file and of the
 // dialogs: the main parameters, the eleven reference circulation values,

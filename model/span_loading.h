@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the relative circulation of the wing comes from. Typed: the eleven
 // values entered at the reference stations, completed between them by

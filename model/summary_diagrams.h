@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two charts of the window "Сводные эпюры": the contributions of the four
 // load groups to the resultant shear force and to the resultant moment, each

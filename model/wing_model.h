@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one record of everything the program knows about the wing under study:
 // the inputs of the three dialogs, the derived scalars and the spanwise

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing the data file: the 63 inputs of the model, one per line, CR LF, in
 // the form that LoadDataText reads back to the same values; after them, for

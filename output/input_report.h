@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lines of the printed input-data report, in order (UTF-8). Every value
 // is printed so that it reads back as the input itself (three decimals where

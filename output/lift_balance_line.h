@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lift balance as the diagram menu and the command-line listing show it:
 // "Подъёмная сила полукрыла QA(0) = 85.137 Т; n·f·G/2 = 85.500 Т (−0.42 %)".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One line of a diagram window's eleven-line listing:
 // "Z  " + coordinate (3 decimals, width 6) + label + value (5 decimals, width 8).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing the lines of a computed or imported span loading after the 63
 // values of the data file (the form is told in input/span_loading_lines.h).

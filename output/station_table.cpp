@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "output/station_table.h"
 
 std::string DiagramUnit(const Diagram& diagram) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stations of a diagram as a table (output/table.h) for a file, the
 // clipboard or a workbook: a header with names and units

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A table as every output of the program writes it: a header row of column
 // names with their units ("Z, м", "QA, Т") and rows of cells that are

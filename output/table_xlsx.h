@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tables (output/table.h) as an Excel workbook (.xlsx), written through
 // libxlsxwriter: one sheet per table, the header in bold and frozen above the

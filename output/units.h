@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The unit system of what the program shows, prints and writes: tonnes-force
 // as the data file and the computation have them (Т, Т/м, Т*м), or SI

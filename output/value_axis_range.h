@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The value axis of a diagram: the range that shows every value in view,
 // whatever their sign, and that a painter can always draw.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one wording of a file the program could not write, whichever part
 // writes it (the data file, a case list, a chart export, a workbook, the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing wing-loads
 # need, skipping those already installed. clang with its runtime libraries
 # (libclang_rt.fuzzer and the sanitizers) builds the fuzz targets.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds wing-loads with its tests and runs them all;
 # then builds the core once more with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs the core tests under them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The load cases of "wingloads-cli --envelope SOURCE...". A source is either
 // a data file, one case named after the file without its extension (as the

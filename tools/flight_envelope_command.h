@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // wingloads-cli --flight-envelope PARAMS [--envelope] [DATAFILE]: the design
 // load cases that the flight envelope of the data file's wing gives, as CSV

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // wingloads-cli never writes its output over one of the data files it reads:
 // the output is refused when it is the same file as an input, by any name

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The span-loading options of wingloads-cli:
 //   --span-loading METHOD   elliptic, schrenk or lifting-line, for the data

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The unit option of wingloads-cli: --units tf|si (also --units=tf|si). The
 // stations' CSV and the listings are written in tonnes-force as the data

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // wingloads-cli [--units tf|si] [--listing] [-o FILE] [DATAFILE...] | --help | --version
 // wingloads-cli --envelope [-o FILE] SOURCE...
 // wingloads-cli --flight-envelope PARAMS [--envelope] [-o FILE] [DATAFILE]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One press of "Построить" in a shown diagram window, against a bare
 // QCustomPlot chart of the same size, with the same 3-pixel pen and the same
 // title lines, given the same 1001 points. A press puts the points into the

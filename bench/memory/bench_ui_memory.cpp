@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Peak resident memory of the desktop program with all twenty diagrams and
 // the wing layout built (memory_application.cpp), against the smallest
 // program showing one QCustomPlot chart (memory_minimal_chart.cpp). Each is

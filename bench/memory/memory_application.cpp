@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's windows as a user goes through them: the start
 // window, the computation on the dialogs' defaults, the diagram menu, and
 // each of the twenty diagram windows and the wing layout opened from the

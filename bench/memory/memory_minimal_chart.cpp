@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The smallest Qt program with one QCustomPlot chart: a window showing one
 // curve of 1001 points drawn with a 3-pixel pen, with a title. Reports its
 // resident memory after the chart's first paint.

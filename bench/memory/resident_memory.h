@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The peak and the current resident memory of this process, in KiB, as the
 // kernel keeps them (VmHWM and VmRSS of /proc/self/status), written as one

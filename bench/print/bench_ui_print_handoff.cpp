@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hand-off of one diagram print against `lp` of the same PDF. One press of
 // "Печать" of a built diagram window (TForm6: the chart rendered into the
 // job's PDF, the default queue opened, the document handed over) is timed

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs bench_ui_print_handoff against a private print service: a private CUPS
 # daemon with a cups-pdf queue (tests/print/private_cupsd.sh), stopped so that
 # the jobs are taken and wait instead of loading the machine while the next

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time of the desktop program, from the start of its process to the
 // first paint of its start window, against minimal Qt Widgets programs that
 // show an empty window, and a window with one label and one button. Each is

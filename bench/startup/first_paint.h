@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The end of a start-up measured by bench_ui_startup: once the window has
 // been painted for the first time and that paint has been handed to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program as app/main.cpp builds it, the same libraries linked,
 // ending after the first paint of its start window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A minimal Qt Widgets program with text: a window of the start window's
 // size holding one label and one button in a layout, ending after its first
 // paint. Against the empty window it shows what the first text (the font

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // wingloads-cli (WINGLOADS_CLI) run as a child process by the command-line
 // tests: the arguments and a text on its standard input, and what it wrote

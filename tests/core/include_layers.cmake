@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the direction of the includes and that no files include each other.
 #  - Layers: includes point downward only: model <- {compute, input} <- output
 #    <- cases <- ui <- app, tools; compute and input, side by side on one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The case list file: relative paths taken from the list's folder, a saved
 // list that still opens after its folder tree has moved, names kept, cases
 // without a data file saved beside the list without replacing another file,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Case names: a name another case has gets the first free " (n)", also
 // after cases are removed; a name longer than the bound is cut on a
 // character's boundary, whatever its bytes, and the cut is reported.

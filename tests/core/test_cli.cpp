@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The companion command-line program on the example data file: its CSV
 // matches an in-process computation exactly, several data files and standard
 // input, the output file of -o (with the byte-order mark), the envelope CSV

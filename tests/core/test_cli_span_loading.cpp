@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // wingloads-cli's span-loading options: the circulation CSV of each method
 // and of an imported table, exactly the core's values; --loads gives the
 // results of the data file saved with that loading; the refusals go to

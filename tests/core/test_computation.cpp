@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load computation against worked values: the dialogs' defaults, with the
 // eleventh circulation value 0.2832 (half the tenth) where the last segment
 // must be the straight line to the tip, and small models that isolate one

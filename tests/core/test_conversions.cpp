@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversions between edit texts and numbers: what the dialogs accept,
 // what they and the report show, and the 23-character form of the data file.
 // Rounding is checked on values whose exact binary expansion lies just above,

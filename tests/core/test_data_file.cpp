@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data file: the defaults byte for byte, the round trip of all 63
 // inputs, the reading rules (skipped blanks and line ends, missing values,
 // refused values and where the load stops) and a save that fails without

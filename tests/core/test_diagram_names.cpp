@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names of the twenty distributions: one row per diagram, in the diagram
 // table's order, each with its unit as the diagram's title has it, every
 // Russian text in Cyrillic and every English text free of it (but for the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Load cases and their envelope: the max/min and governing case of two cases
 // that cross each other (hand-computed), ties, cases left out, the variants
 // (no fuel is the case with TankCount 0; a changed load factor scales every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The envelope of many data files at constant memory: with any number of
 // threads it is the envelope FormEnvelope forms of the same cases, the CSV
 // byte for byte, the governing case of every tie (the same file several

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A failure's place and cause travel beside its standard text: the text stays
 // exactly the standard one, and the command-line message puts the detail on a
 // line of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A floating-point fault of the computation or of the layout keeps its
 // standard text and gains a second line with the cause found in the inputs:
 // the input that divides by zero, the tank without length, the input that

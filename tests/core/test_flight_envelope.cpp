@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flight envelope against hand computations of the rules: the manoeuvre
 // limits at their clamps, the ISA density and the gust velocities, a light
 // aircraft's V–n diagram worked by hand (corner speeds, mass ratio,

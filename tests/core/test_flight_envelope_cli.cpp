@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // wingloads-cli --flight-envelope: the CSV of the design cases matches the
 // core's envelope of the example wing, --envelope appends the envelope of
 // those cases under their names, and bad parameters or options end with the

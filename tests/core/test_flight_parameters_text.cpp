@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flight parameters as key=value text: what it reads (any order,
 // blanks, comments, CR LF, the optional keys), that the written text reads
 // back to the same parameters, and each refusal with its key, line and

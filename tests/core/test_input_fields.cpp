@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field table that the dialogs, the data file and the defaults share:
 // each row addresses a place of its own, the dialogs' fields lie together in
 // dialog order, the default texts give the presets exactly, and a field's

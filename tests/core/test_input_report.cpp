@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lines of the printed input report and of the diagram listings.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lift of the half-wing against half the design load: the figures from a
 // computed model against closed-form values, the line the diagram menu and
 // the command-line listing show, and the note of a marked balance.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Normalising the typed circulation: the lift balance reads 0.00 % after it
 // whatever the values and the sweep, the values keep their proportions, and a
 // computed loading or a circulation without lift is refused.

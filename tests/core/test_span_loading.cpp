@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The span loading computed from the planform: the elliptic and Schrenk
 // closed forms at every station; Prandtl's lifting line against the results
 // it must reproduce (the elliptic wing, the rectangular wing of aspect ratio

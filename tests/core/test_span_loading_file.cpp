@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A computed or imported span loading in the data file: the lines after the
 // 63 values name it, lines 13 to 23 hold it at the reference stations, and
 // the file reopens to the same loading and bit for bit the same results; a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Importing a span loading: the same loading in every table dialect (comma,
 // semicolon with decimal commas, tab, blanks, header or none, metres or
 // relative, from the root or the tip) reads to the same points; AVL's strip

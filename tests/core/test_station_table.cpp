@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of stations that the diagram windows export and copy: units taken
 // from the titles, the header, numbers that read back bit for bit, Z as
 // exact thousandths, and the

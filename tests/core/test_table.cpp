@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one dialect of every table the program writes: numbers as the
 // shortest text that reads back to the same double, station coordinates as
 // exact thousandths, RFC 4180 fields and records, the byte-order mark, the

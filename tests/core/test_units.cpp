@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SI beside tonnes-force: every diagram's figures in SI are the tonnes-force
 // ones times 9.80665, in the table writer's station table and listing and in
 // the command-line program's CSV and listings; the units of the headers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value axis of the diagrams: every value in view shown, negative ones on
 // an axis that starts at 0 too, rounding noise shown as 0, and never a range
 // that a painter or a vector file cannot draw.

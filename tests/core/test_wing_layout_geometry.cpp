@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wing layout geometry: every series of the default wing against points
 // worked out by hand, a small wing whose points are exact in binary, the spar
 // axes through the walls of tank 1 however the walls slope, the tank and

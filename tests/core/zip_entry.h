@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One member of a zip file (an .xlsx workbook) as text, read with the
 // system's unzip; empty when unzip is missing or the member is not there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves the default wing's data file to the path given, as the OK of the
 // tanks, components and axes dialog does, and prints "saved" or the two
 // lines the error box would show (the text, then the place). Run by the fault tests with the fault shim preloaded.

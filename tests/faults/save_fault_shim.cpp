@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded (LD_PRELOAD) into the save driver: makes chosen calls on the files
 // of one directory fail with a chosen error, write only a few bytes, or block
 // until the process is killed. The save is tested by what it leaves behind,

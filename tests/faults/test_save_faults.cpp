@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save of the data file under faults: a write, flush, close, rename or
 // link of the save that fails, a file system that is full or read-only, a
 // save killed half-way. The previous file stays byte for byte, no temporary

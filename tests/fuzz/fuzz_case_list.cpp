@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes as a load-case list, in a folder that holds data
 // files with ordinary and odd names (a tab, a line end, only blanks, bytes
 // that are not UTF-8). The list is read without a failure, its cases loaded

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every fuzz target asserts about the core, whatever its input: a refusal
 // carries one of the failure texts the error box may show, a computation

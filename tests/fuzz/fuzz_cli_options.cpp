@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes as the command line of wingloads-cli, one argument
 // per line, run in a folder of its own that holds two data files (the
 // program's own code, its main renamed). The program answers with status 0

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes as the data file. The loader refuses them with the
 // text of a refused value or count, or loads them; a loaded model computes
 // (or stops at a floating-point fault) and saves to a file that loads and

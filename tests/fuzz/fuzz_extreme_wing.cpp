@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the default wing with its 63 inputs set to extreme but
 // well-formed values, the way a user could type them: zero, the edges of the
 // double range (1e-300, 1e300, the largest double, the smallest normal and

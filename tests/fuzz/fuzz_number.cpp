@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any text as an edit field may hold it, converted as a number
 // (ParseNumber) and as a count (ParseCount).
 //

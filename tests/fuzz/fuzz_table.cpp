@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the table writer (CsvText, TabText, TableNumber) on any
 // cells. The input is split at 0x1F bytes into fields; its first byte gives
 // the number of columns (1 to 8), the first fields are the header, the rest

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target over the files given, or over every file of the
 // directories given, once each: the committed seed corpus as a test in every
 // build, and a crashing input found by the fuzzer, without libFuzzer.

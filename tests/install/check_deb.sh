@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check_deb.sh BUILD_DIR VERSION ID SIZE...
 # Builds the Debian package with CPack and checks it with dpkg-deb: the
 # control fields (name, version, architecture, section, maintainer,

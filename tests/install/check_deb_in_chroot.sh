@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check_deb_in_chroot.sh BUILD_DIR VERSION
 # Installs the Debian package as on a fresh machine of the host's Debian
 # release: apt-get install ./wing-loads_*.deb, without recommended packages,

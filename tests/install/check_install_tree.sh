@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check_install_tree.sh BUILD_DIR SOURCE_DIR VERSION ID SIZE...
 # Installs the build into a DESTDIR with prefix /usr and checks the tree:
 # exactly the expected files with their modes, the icons at their sizes, the

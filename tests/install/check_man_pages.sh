@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check_man_pages.sh PAGE_DIR WINGLOADS WINGLOADS_CLI
 # Renders both manual pages with every groff warning on (groff -ww) and with
 # man -l --warnings: not one warning may come out. Then every option that a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the installation tests. expected_files PREFIX ID SIZE...
 # prints, sorted, "MODE PATH" for every file that an installation under
 # PREFIX (a path without its leading slash, "usr") holds: the two programs,

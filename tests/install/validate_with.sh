@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # validate_with.sh TOOL ARG...: runs a validator of a freedesktop file and
 # fails when it fails or reports any warning or error (desktop-file-validate
 # "FILE: warning: ...", appstreamcli "W: ..."); its informational notes pass.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's tables opened by a spreadsheet in two locales: LibreOffice
 // converts the CSV of a wing's stations and of an envelope, and an .xlsx
 // workbook, to its own workbook, whose cells are then read back. Every

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Printing end to end through a real print service: starts a private CUPS
 # daemon (own configuration, spool, state and logs in a temporary directory,
 # listening only on a private UNIX socket), adds a cups-pdf queue as its

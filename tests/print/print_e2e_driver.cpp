@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Presses the print buttons of the real windows against whatever print
 // service the environment names (CUPS_SERVER), for the end-to-end test of
 // printing. Mode "print": every press must complete without an error box.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private CUPS daemon for tests and benchmarks, sourced by their scripts:
 # its own configuration, spool, state and logs in a temporary directory,
 # listening only on a private UNIX socket, with one cups-pdf queue as its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into every window test: before main() runs, the test gets a home
 // folder of its own in the temporary folder (HOME and the XDG folders of
 // settings, data, cache and state), and QStandardPaths its test mode, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives the nested modal windows of the UI tests. A script is a list of
 // steps; each waits until a window with the given object name is the active

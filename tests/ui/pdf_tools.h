@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading PDF documents back with poppler's tools (pdfinfo, pdftotext,
 // pdftoppm) in the UI tests: page count and sizes, the text of pages line by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load-case window "Расчетные случаи": cases added from data files, from
 // the dialogs' inputs and as variants, a failing case marked with its two
 // lines and left out, the chart and the station table against the envelope

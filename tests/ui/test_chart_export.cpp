@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export of the diagram windows and the wing layout: PDF (one vector page
 // of the whole diagram, its title in the document information and its texts
 // searchable), SVG (a vector drawing with its title), PNG (twice the chart's

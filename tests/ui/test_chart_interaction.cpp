@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The diagram windows at work: resized, the chart takes the room while the
 // listing keeps its width; the span axis zooms and pans with the value axis
 // following the data in view, and comes back whole on a double-click or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The diagram menu's lift balance line: under the buttons, shown whole,
 // refreshed from the model at every showing, and marked (warning colour and
 // an explanatory tooltip) only while the lift departs from n·f·G/2 by more

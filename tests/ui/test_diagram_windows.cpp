@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The twenty diagram windows: identity from the diagram table, the chart
 // settings of single windows, the build of chart and listing from a computed
 // model, the vertical-axis modes and the window keeping its last build.

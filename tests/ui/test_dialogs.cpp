@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three input dialogs on their own: what their OKs store and open, where
 // a refused field stops them, how they show a loaded model, their hints,
 // tab order and keys. The next window of each dialog is a counting stand-in.

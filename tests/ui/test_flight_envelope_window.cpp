@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Огибающая полёта": built from the dialogs' wing and the
 // aircraft data it shows each mass's curves and the corner table of the
 // core; "Добавить случаи" puts the design cases, named by the core, into the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application shell as the user walks it: the start window, the chain of
 // the three input dialogs, the diagram menu, the ways back, the failures that
 // stop an action, the input from the data file and from any data file the

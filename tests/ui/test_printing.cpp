@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing, checked on the PDF documents that the print jobs consist of: the
 // jobs are redirected to a file, rendered by the same code that renders a job
 // for the print service, and read back with poppler's tools (pdfinfo,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon and desktop identity on a real start-up: RunApplication
 // runs as main() does, and once the start window is shown the user's walk
 // through every window checks that each of them carries the program's icon.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in the program's language: the buttons of its message boxes
 // and file dialogs read in Russian once the translations are installed, as
 // the application does at start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation report, read back from its PDF document with poppler's
 // tools: pages, paper and orientation, the order of the sections, the title
 // page, the footers, every listing value against the model, a page with its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window tests never touch the settings or files of the user who runs
 // them: the program's settings and every standard folder lie outside the
 // user's real home, and remembering a folder, as every file dialog does,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a small screen (1600 by 1200 pixels at a scale factor of 2.5, 640 by 480
 // for the windows), the diagram menu opens no larger than the screen's free
 // area, and every button can still be reached; the diagram, summary and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The span loading in the windows: "Рассчитать…" and "Импорт…" of the
 // circulation dialog fill the model's circulation from a method or a table
 // and show its reference values in the fields; the data file keeps the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `wingloads DATAFILE` as main() runs it: RunApplication opens the data file
 // as soon as the message loop runs, as "Открыть файл данных…" opens one, so
 // the dialogs follow filled from the file and the start window names it. The

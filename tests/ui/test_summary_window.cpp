@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window "Сводные эпюры": the four contributions to the resultant shear
 // force or moment and the resultant on one chart, each drawn with its sign in
 // the resultant's formula and named in the legend; the switch between shear

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start window, the three input dialogs and the diagram menu as laid out
 // on the screen: every control inside its window, no two controls on top of
 // each other, and every caption, label and button text shown whole (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wing layout window: which series a build fills for the tank and
 // component counts, the outline's point order, the spar axes through the
 // walls of tank 1, the division faults of the spar axes, and the window laid

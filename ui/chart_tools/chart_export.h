@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A chart written to a file: PDF and SVG as vector drawings (texts stay text,
 // line widths scale as on paper), PNG at twice the screen resolution or at a

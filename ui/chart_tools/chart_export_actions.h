@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The export of one window's chart, the same in every window that has one:
 // the chart's context menu with "Сохранить…" (Ctrl+S), "Сохранить рисунок PNG

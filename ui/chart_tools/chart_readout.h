@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The read-out of a built chart: while the mouse is over the plotting area, a
 // marker on every curve at the station nearest the mouse and, in the upper

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a diagram window offers around its chart, the same in every such
 // window: zoom and pan of the span axis, the read-out of the station under

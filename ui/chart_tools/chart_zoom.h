@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Zoom and pan on a chart's horizontal axis: the mouse wheel zooms, dragging
 // pans, never beyond the full range and never closer than a two-hundredth of

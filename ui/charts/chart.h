@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart widget of the diagram and layout windows: a QCustomPlot that
 // gives back its paint buffers while its window is closed. The chart keeps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A chart drawn as vectors into a rectangle of a painter: the print, the
 // report and the exported PDF and SVG all draw it this way.

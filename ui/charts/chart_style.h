@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The look the charts of the diagram windows and the layout share: fonts given
 // in pixels, title and footer rows of text, and a white, legend-free chart.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart of one diagram as its window shows it: the two title lines, the
 // footer "Z", the span axis 0 to 1 labelled every 0.1, the value axis from 0

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The key of the wing layout: a sample of every kind of line, marker and arrow
 // of the layout chart with what it stands for, under the heading

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The face of the diagram windows' listings: monospaced, so that the numbers
 // of the eleven lines stand in columns, and narrowed to three quarters of its

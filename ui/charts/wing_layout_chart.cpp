@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/charts/wing_layout_chart.h"
 
 #include <QResizeEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The wing layout drawing: the planform with its characteristic lines, tanks,
 // spar axes, components and the reference axis, as the layout window shows it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A modal window that appears centred on the screen each time it is shown,
 // at least at its design size and larger when its texts need the room, but

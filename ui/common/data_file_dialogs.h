@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file dialogs of the data file, both starting in the folder last used
 // for a data file: OpenDataFileDialog for "Открыть файл данных…" and

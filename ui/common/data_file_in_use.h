@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The data file last opened or saved by the user: loaded with "Ввод из файла
 // данных", "Открыть файл данных…" or from the command line, or written with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one path by which every failing action reports: a critical message box
 // with the caption "Расчет" and the failure's text, a full stop added when the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way the program asks for a file, to open or to save: a Qt file
 // dialog with an object name of its own (tests find it by that name), opened

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own texts (the buttons of file dialogs and message boxes, "…already
 // exists. Do you want to replace it?", the edit fields' context menu) in the

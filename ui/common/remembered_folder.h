@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The folders that the program's file dialogs remember between runs, one per
 // kind of file, in the user's settings of wing-loads (QSettings). Nothing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/common/report_file_dialog.h"
 
 #include "ui/common/file_dialog.h"

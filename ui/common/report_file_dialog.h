@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The save dialog of "Отчёт…": a PDF file for the calculation report, in the
 // folder last used for a report. The dialog is named ReportFileDialog.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The circulation dialog TForm1: the relative circulation at the eleven
 // reference stations. Its OK stores them, sets the tip to 0, fills the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The edit fields of one input dialog, each made from its row of the field
 // table (object name, default text, hint) and kept with it, in table order:

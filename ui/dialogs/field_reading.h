@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading one edit field of an input dialog into its input of the model,
 // through the core's forgiving reading of a typed text (blanks at the ends

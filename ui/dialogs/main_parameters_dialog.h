@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main-parameters dialog TNagr: the wing's main parameters, the number
 // of fuel tanks and the specific weight of the fuel. Its OK stores the twelve

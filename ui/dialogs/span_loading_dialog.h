@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Рассчитать…" of the circulation dialog: the relative circulation computed
 // from the wing's planform by one of the methods (elliptic, Schrenk, lifting

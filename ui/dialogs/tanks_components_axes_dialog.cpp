@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/dialogs/tanks_components_axes_dialog.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tanks, components and axes dialog TForm2: up to four fuel tanks, up to
 // five components and the distances from the reference axis to the wing's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A chart alone on one page: laid out at its on-screen size (or the size
 // given) and stretched, with independent horizontal and vertical scales, into

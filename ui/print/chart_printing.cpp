@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/print/chart_printing.h"
 
 #include <qcustomplot.h>

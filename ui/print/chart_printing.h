@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Printing the charts on the default printer.
 // Every function throws Failure when the job cannot be printed.

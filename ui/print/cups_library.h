@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The functions of the CUPS client library that printing calls, loaded from
 // libcups.so.2 when the first print job is opened instead of being linked

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The default print queue of the CUPS print service, through libcups (loaded
 // on first use, ui/print/cups_library.h): one connection to the print service for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/print/media_page_size.h"
 
 #include <QRegularExpression>

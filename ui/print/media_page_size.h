@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The paper that a print queue's media name stands for. The user chooses it
 // with lpoptions (-o media=A5), or the queue has it as its default; the names

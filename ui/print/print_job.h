@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One print job on the default printer: its pages are painted with a QPainter
 // into a PDF document, which is then handed to the print service as one job.

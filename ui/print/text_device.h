@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printer as a text device: lines printed one under the other from the
 // top-left corner of the printable area, in one font, one line height apart,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Breaking a line of text into pieces no wider than a page: at blanks, so
 // that a number, a word or a value with its unit (joined by a no-break space)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The calculation report: one PDF document that files a computation whole.
 //  - A title page: "Расчет нагрузок крыла", the date and time, the data file

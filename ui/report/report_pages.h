@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pages of the calculation report. Each is drawn into the body of one
 // page: the area of the page's printable area above its footer, in the

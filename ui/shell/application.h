@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop application: the application object titled "Расчет", the one
 // wing model of the run, the start window and the message loop. main() calls

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The diagram menu TForm4: twenty buttons that open the diagram windows, one
 // that builds and opens the wing layout, "< Назад", and in the free cells of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A push button of the diagram menu: its caption wraps onto a second line
 // when the button is too narrow for it, so the long captions keep their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The start window TForm25, the application's main window: the choice
 // between entering the data in the dialogs and loading it from the data file

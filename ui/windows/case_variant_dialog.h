@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Вариант случая": asks for the changes of a variant of a load case, a load
 // factor n and/or no fuel, and shows the name the variant will get.

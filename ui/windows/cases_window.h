@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window "Расчетные случаи" (TCases): a list of load cases, each a
 // complete set of inputs computed on a model of its own, and the envelope of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The diagram window's tooltip: what its distribution is (its name, what the
 // letters of its symbol stand for, its sign convention and its unit), from

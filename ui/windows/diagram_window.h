@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One diagram window: a line chart of one distribution against StationZ and
 // an eleven-line listing, built from the model on "Построить", printed on

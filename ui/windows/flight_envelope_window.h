@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window "Огибающая полёта": the aircraft data the airworthiness rules
 // ask for besides the data file (rules and category, CL_max, CL_min, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window "Сводные эпюры" (TSummary): the contributions of the
 // aerodynamic forces, the wing's weight, the fuel and the components to the

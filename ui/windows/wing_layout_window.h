@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The wing layout window TForm24: the layout drawing (WingLayoutChart) with
 // the legend's lines under it, printing and export.
