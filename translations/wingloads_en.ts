@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>Расчетные случаи</source>
-        <translation type="unfinished">Load cases</translation>
+        <translation>Load cases</translation>
     </message>
 </context>
 <context>
