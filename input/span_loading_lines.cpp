@@ -6,10 +6,11 @@
 
 #include "input/file_place.h"
 #include "model/failure.h"
+#include "model/text_language.h"
 
 namespace {
 
-constexpr const char* Meaning = "распределение нагрузки по размаху";
+constexpr const char* Meaning = TEXT_NOOP("DataFile", "распределение нагрузки по размаху");
 
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && static_cast<unsigned char>(s.front()) <= 32) s.remove_prefix(1);
@@ -70,7 +71,7 @@ SpanLoading ReadSpanLoadingLines(std::string_view rest, int firstLine, const std
     const int markerLine = lines.number();
     auto refuseAt = [&](int number, std::string_view text) {
         throw Failure(FailureKind::InvalidNumericInput)
-            .WithDetail(place + ", строка " + std::to_string(number) + " («" + Meaning + "»): " +
+            .WithDetail(place + Translate("DataFile", ", строка ") + std::to_string(number) + " («" + Translate("DataFile", Meaning) + "»): " +
                         QuotedText(Trim(text)));
     };
     auto refuse = [&](std::string_view text) { refuseAt(lines.number(), text); };

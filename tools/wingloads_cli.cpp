@@ -296,7 +296,8 @@ std::string ComputeEnvelope(const Options& options) {
     }
     const EnvelopeSweep sweep = SweepEnvelope(paths);
     if (sweep.failedCase >= 0)
-        throw CaseFailure(sweep.failure + "\nСлучай «" + names[sweep.failedCase] + "», файл «" +
+        throw CaseFailure(sweep.failure + "\n" + Translate("CaseList", "Случай «") + names[sweep.failedCase] +
+                          Translate("CommandLine", "», файл «") +
                           AbsolutePath(paths[sweep.failedCase]) + "»");
     return EnvelopeCsv(sweep.envelope, names, MarkOf(options));
 }

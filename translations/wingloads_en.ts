@@ -473,6 +473,10 @@ Open the list?</translation>
         <source>см. wingloads --help</source>
         <translation>see wingloads --help</translation>
     </message>
+    <message>
+        <source>», файл «</source>
+        <translation>», file «</translation>
+    </message>
 </context>
 <context>
     <name>Counts</name>
@@ -612,6 +616,10 @@ Open the list?</translation>
     <message>
         <source>Файл данных должен быть обычным файлом</source>
         <translation>The data file must be a regular file</translation>
+    </message>
+    <message>
+        <source>распределение нагрузки по размаху</source>
+        <translation>span loading</translation>
     </message>
 </context>
 <context>

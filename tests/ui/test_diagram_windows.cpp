@@ -14,6 +14,7 @@
 #include "input/default_inputs.h"
 #include "model/diagram_names.h"
 #include "model/diagram_table.h"
+#include "model/text_language.h"
 #include "ui/charts/chart.h"
 #include "ui/windows/diagram_window.h"
 
@@ -111,28 +112,25 @@ private slots:
     // The chart settings that single windows have: TForm3 keeps 5 % of the
     // chart height free above its title, at any height; TForm20 draws the
     // horizontal axis' minor ticks in dark purple; TForm23 draws stairs.
-    // The window's tooltip names its distribution in the default locale's
-    // language: Russian in a Russian locale, English without Cyrillic in
-    // another one.
+    // The window's tooltip names its distribution in the run's language:
+    // Russian, or English without a Cyrillic letter.
     void toolTip_data() { AddRowPerDiagram(); }
     void toolTip() {
         QFETCH(const Diagram*, diagram);
         const DiagramName* name = FindDiagramName(diagram->symbol);
         QVERIFY(name);
-        const QLocale before;
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        const TextLanguage before = CurrentTextLanguage();
+        SetTextLanguage(TextLanguage::Russian);
         const QString russian = DiagramWindow(*diagram, model_).toolTip();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        SetTextLanguage(TextLanguage::English);
         const QString english = DiagramWindow(*diagram, model_).toolTip();
-        QLocale::setDefault(before);
+        SetTextLanguage(before);
         QVERIFY2(russian.contains(QString::fromUtf8(name->nameRu)), qPrintable(russian));
         QVERIFY(russian.contains(QString::fromUtf8(name->signRu)));
         QVERIFY(russian.contains(QString::fromUtf8(name->unit)));
         QVERIFY2(english.contains(QString::fromUtf8(name->nameEn)), qPrintable(english));
         QVERIFY(english.contains(QString::fromUtf8(name->signEn)));
-        QString withoutAxis = english;
-        withoutAxis.remove(QStringLiteral("Zусл"));
-        for (const QChar c : withoutAxis) QVERIFY2(c.script() != QChar::Script_Cyrillic, qPrintable(english));
+        for (const QChar c : english) QVERIFY2(c.script() != QChar::Script_Cyrillic, qPrintable(english));
     }
 
     void chartSettings_data() { AddRowPerDiagram(); }
