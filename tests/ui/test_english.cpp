@@ -3,8 +3,9 @@
 // dialog built afterwards (its caption, labels, buttons, fields' tool tips,
 // tables, chart titles, axes and legends, and its actions) shows no Cyrillic
 // letter, the language choice's own "Русский" excepted; and the values a
-// diagram window shows and exports in SI are the tonnes-force ones times
-// 9.80665. Russian is not touched here: every other window test runs in it.
+// diagram window shows, copies and exports (CSV, workbook) in SI are the
+// tonnes-force ones times 9.80665. Russian is not touched here: every other
+// window test runs in it.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <qcustomplot.h>
 
@@ -25,6 +27,8 @@
 #include "input/default_inputs.h"
 #include "model/diagram_table.h"
 #include "model/wing_model.h"
+#include "tests/core/zip_entry.h"
+#include "ui/chart_tools/chart_tools.h"
 #include "ui/common/display_choice.h"
 #include "ui/dialogs/circulation_dialog.h"
 #include "ui/dialogs/main_parameters_dialog.h"
@@ -128,15 +132,20 @@ private slots:
         QVERIFY2(cyrillic.isEmpty(), qPrintable(cyrillic.join(QLatin1Char('\n'))));
     }
 
-    // The stations a diagram window copies in SI: each value the computed
-    // tonnes-force value times 9.80665 (one rounding), under a header in kN;
-    // the chart's curve shows the same values.
-    void siCopyIsTonnesForceTimesStandardGravity() {
+    // The stations a diagram window copies and exports in SI: each value the
+    // computed tonnes-force value times 9.80665 (one rounding), under a header
+    // in kN, in the clipboard, the CSV and the workbook; the chart's curve
+    // shows the same values.
+    void siExportsAreTonnesForceTimesStandardGravity() {
         const Diagram& shear = *FindDiagram("TForm3");
         DiagramWindow window(shear, model_);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.findChild<QPushButton*>(QStringLiteral("Button1"))->click();
+        const Distribution& tf = shear.values(model_);
+        auto si = [&tf](std::size_t k) { return static_cast<double>(static_cast<long double>(tf[k]) * 9.80665L); };
+        const std::size_t stations[] = {0, 437, 999};
+
         auto* copy = window.findChild<QAction*>(QStringLiteral("CopyAction"));
         QVERIFY(copy);
         copy->trigger();
@@ -144,13 +153,40 @@ private slots:
         const qsizetype header = lines.indexOf(QRegularExpression(QStringLiteral("^k\t.*")));
         QVERIFY(header >= 0);
         QCOMPARE(lines[header].split(QLatin1Char('\t')).last(), QStringLiteral("QA, kN"));
-        const Distribution& tf = shear.values(model_);
-        auto si = [&tf](std::size_t k) { return static_cast<double>(static_cast<long double>(tf[k]) * 9.80665L); };
-        for (std::size_t k : {std::size_t(0), std::size_t(437), std::size_t(999)}) {
+        for (std::size_t k : stations) {
             const QStringList cells = lines[header + 1 + static_cast<qsizetype>(k)].split(QLatin1Char('\t'));
             QCOMPARE(cells.first(), QString::number(k));
             QCOMPARE(cells.last().toDouble(), si(k));
         }
+
+        QTemporaryDir folder;
+        const QString csv = folder.filePath(QStringLiteral("QA.csv"));
+        window.tools().exporter().Write(csv, ExportFormat::Csv);
+        QFile csvFile(csv);
+        QVERIFY(csvFile.open(QIODevice::ReadOnly));
+        const QStringList rows = QString::fromUtf8(csvFile.readAll()).split(QStringLiteral("\r\n"));
+        QVERIFY(rows.first().endsWith(QStringLiteral("\"QA, kN\"")));
+        for (std::size_t k : stations) {
+            const QStringList cells = rows[1 + static_cast<qsizetype>(k)].split(QLatin1Char(','));
+            QCOMPARE(cells.first(), QString::number(k));
+            QCOMPARE(cells.last().toDouble(), si(k));
+        }
+
+        if (UnzipAvailable()) {
+            const QString book = folder.filePath(QStringLiteral("QA.xlsx"));
+            window.tools().exporter().Write(book, ExportFormat::Xlsx);
+            QVERIFY(ZipEntry(book.toStdString(), "xl/sharedStrings.xml").find("QA, kN") != std::string::npos);
+            const QString sheet = QString::fromStdString(ZipEntry(book.toStdString(), "xl/worksheets/sheet1.xml"));
+            for (std::size_t k : stations) {
+                // The value column of the station's row (the header is row 1).
+                const QRegularExpression cell(
+                    QStringLiteral("<c r=\"D%1\"[^>]*><v>([^<]+)</v>").arg(k + 2));
+                const QRegularExpressionMatch match = cell.match(sheet);
+                QVERIFY2(match.hasMatch(), qPrintable(QString::number(k)));
+                QCOMPARE(match.captured(1).toDouble(), si(k));
+            }
+        }
+
         auto* chart = window.findChild<QCustomPlot*>(QStringLiteral("Chart1"));
         QCOMPARE(chart->graph(0)->data()->at(0)->value, si(0));
     }
