@@ -1,26 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cases/envelope.h"
 
-#include <cstring>
-
 namespace {
 
-// The envelope quantities by their model fields.
-constexpr const char* EnvelopeFields[EnvelopeQuantityCount] = {
-    "TotalShear", "TotalMoment", "TotalAxisMoment", "BendingMoment", "TwistingMoment"};
+// The envelope quantities, in the envelope's order.
+constexpr DiagramId EnvelopeQuantities[EnvelopeQuantityCount] = {
+    DiagramId::TotalShear, DiagramId::TotalMoment, DiagramId::TotalAxisMoment, DiagramId::BendingMoment,
+    DiagramId::TwistingMoment};
 
-std::array<const Diagram*, EnvelopeQuantityCount> FindEnvelopeDiagrams() {
+std::array<const Diagram*, EnvelopeQuantityCount> EnvelopeRows() {
     std::array<const Diagram*, EnvelopeQuantityCount> rows{};
     for (int q = 0; q < EnvelopeQuantityCount; ++q)
-        for (const Diagram& d : Diagrams)
-            if (std::strcmp(d.field, EnvelopeFields[q]) == 0) rows[static_cast<std::size_t>(q)] = &d;
+        rows[static_cast<std::size_t>(q)] = &DiagramOf(EnvelopeQuantities[q]);
     return rows;
 }
 
 }  // namespace
 
 const std::array<const Diagram*, EnvelopeQuantityCount>& EnvelopeDiagrams() {
-    static const std::array<const Diagram*, EnvelopeQuantityCount> rows = FindEnvelopeDiagrams();
+    static const std::array<const Diagram*, EnvelopeQuantityCount> rows = EnvelopeRows();
     return rows;
 }
 

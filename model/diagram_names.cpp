@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/diagram_names.h"
 
-#include <cstring>
-
 namespace {
 
 // The sign conventions of the three kinds of distribution.
@@ -70,8 +68,4 @@ const std::array<DiagramName, DiagramCount> DiagramNames = {{
      "the moment about the stiffness axis turned by the sweep angle", "Т*м"},
 }};
 
-const DiagramName* FindDiagramName(const char* symbol) {
-    for (const DiagramName& n : DiagramNames)
-        if (std::strcmp(n.symbol, symbol) == 0) return &n;
-    return nullptr;
-}
+const DiagramName& NameOf(DiagramId id) { return DiagramNames[RowOf(id)]; }

@@ -20,7 +20,7 @@ struct DiagramName {
     const char* unit;  // tonnes-force unit, as the diagram's title has it: "Т", "Т/м", "Т*м"
 };
 
+// In the order of the diagram table: row i names the diagram whose RowOf is i.
 extern const std::array<DiagramName, DiagramCount> DiagramNames;
 
-// The row of a diagram's symbol, or nullptr.
-const DiagramName* FindDiagramName(const char* symbol);
+const DiagramName& NameOf(DiagramId id);

@@ -14,10 +14,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/diagram_id.h"
 #include "model/text_language.h"
-
 #include "model/wing_model.h"
-#include "model/text_language.h"
 
 // What only some diagram windows have. Every member starts as the common
 // setting; a row names just the ones in which its window differs.
@@ -41,7 +40,7 @@ struct Diagram {
     const char* title2;     // symbol and unit, the vertical axis caption
     const char* symbol;     // plain symbol, "QA"
     const char* label;      // listing label, "   QA   "
-    const char* field;      // model field name, "AeroShear"
+    DiagramId id;           // names the model field, DiagramId::AeroShear
     const Distribution& (*values)(const WingModel&);
     bool axisFromZero;      // vertical axis: min fixed at 0 (else automatic)
     int printTop;           // print margins in percent of the page height
@@ -53,8 +52,10 @@ struct Diagram {
     DiagramLook look;
 };
 
-inline constexpr int DiagramCount = 20;
+// Row i has the id whose RowOf is i.
 extern const std::array<Diagram, DiagramCount> Diagrams;
 
-// The row of a window, or nullptr.
+const Diagram& DiagramOf(DiagramId id);
+
+// The row of a window's object name ("TForm3"), or nullptr.
 const Diagram* FindDiagram(const char* window);

@@ -13,7 +13,7 @@
 #include "model/text_language.h"
 
 struct SummaryTerm {
-    const char* window;  // the diagram window whose distribution it is
+    DiagramId diagram;   // the distribution it draws
     const char* what;    // the legend's words for it
     bool subtracted;     // enters the resultant with a minus
 };

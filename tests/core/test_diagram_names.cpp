@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The names of the twenty distributions: one row per diagram, in the diagram
-// table's order, each with its unit as the diagram's title has it, every
+// table's order, which is the order of the diagram ids, each with its unit as the diagram's title has it, every
 // Russian text in Cyrillic and every English text free of it (but for the
 // axis label "Zусл" that the interface itself shows).
 
@@ -24,8 +24,10 @@ TEST(DiagramNames, EveryDiagramHasItsNameInBothLanguagesAndItsUnit) {
     for (std::size_t i = 0; i < Diagrams.size(); ++i) {
         const Diagram& d = Diagrams[i];
         const DiagramName& n = DiagramNames[i];
+        EXPECT_EQ(RowOf(d.id), i) << d.symbol << ": the id names another row";
+        EXPECT_EQ(&DiagramOf(d.id), &d);
         EXPECT_STREQ(n.symbol, d.symbol);
-        EXPECT_EQ(FindDiagramName(d.symbol), &n);
+        EXPECT_EQ(&NameOf(d.id), &n);
         EXPECT_EQ(std::string(n.unit), DiagramUnit(d)) << d.symbol;
         for (const char* ru : {n.nameRu, n.symbolRu, n.signRu}) EXPECT_TRUE(HasCyrillic(ru)) << d.symbol << ": " << ru;
         for (const char* en : {n.nameEn, n.symbolEn, n.signEn}) {
@@ -33,7 +35,6 @@ TEST(DiagramNames, EveryDiagramHasItsNameInBothLanguagesAndItsUnit) {
             EXPECT_GT(std::string(en).size(), 5u) << d.symbol;
         }
     }
-    EXPECT_EQ(FindDiagramName("XX"), nullptr);
 }
 
 }  // namespace

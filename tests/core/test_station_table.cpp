@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <sstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -56,9 +57,11 @@ bool EndsWith(const std::string& s, const char* tail) {
 // shear force in Т, every moment in Т*м, whatever blanks and letters the
 // title has around its comma.
 TEST(StationTable, EveryDiagramHasTheUnitOfItsQuantity) {
+    const std::set<DiagramId> loads{DiagramId::AeroLoad, DiagramId::WingWeightLoad, DiagramId::TankLoad};
+    const std::set<DiagramId> shears{DiagramId::AeroShear, DiagramId::WingWeightShear, DiagramId::TankShear,
+                                     DiagramId::ComponentShear, DiagramId::TotalShear};
     for (const Diagram& d : Diagrams) {
-        const std::string field = d.field;
-        const char* expected = EndsWith(field, "Load") ? "Т/м" : EndsWith(field, "Shear") ? "Т" : "Т*м";
+        const char* expected = loads.count(d.id) ? "Т/м" : shears.count(d.id) ? "Т" : "Т*м";
         EXPECT_EQ(DiagramUnit(d), expected) << d.window << " " << d.title2;
     }
 }

@@ -147,11 +147,11 @@ void CheckComputation(WingModel& m) {
     CheckFinite(m.TankMomentIncrement, "TankMomentIncrement");
     CheckFinite(m.StiffnessAxisDistance, "StiffnessAxisDistance");
     CheckFinite(m.StiffnessAxisMoment, "StiffnessAxisMoment");
-    for (const Diagram& d : Diagrams) CheckFinite(d.values(m), d.field);
+    for (const Diagram& d : Diagrams) CheckFinite(d.values(m), d.symbol);
 
     // What the windows and the report show of these values.
     for (const Diagram& d : Diagrams)
-        FUZZ_CHECK(ListingLines(m.StationZ, d.label, d.values(m)).size() == 11, d.field);
+        FUZZ_CHECK(ListingLines(m.StationZ, d.label, d.values(m)).size() == 11, d.symbol);
     FUZZ_CHECK(!InputReportLines(m).empty(), "empty input report");
 }
 

@@ -117,8 +117,7 @@ private slots:
     void toolTip_data() { AddRowPerDiagram(); }
     void toolTip() {
         QFETCH(const Diagram*, diagram);
-        const DiagramName* name = FindDiagramName(diagram->symbol);
-        QVERIFY(name);
+        const DiagramName* name = &NameOf(diagram->id);
         const TextLanguage before = CurrentTextLanguage();
         SetTextLanguage(TextLanguage::Russian);
         const QString russian = DiagramWindow(*diagram, model_).toolTip();

@@ -12,6 +12,7 @@
 #include "input/conversions.h"
 #include "output/units.h"
 #include "output/listing_line.h"
+#include "output/station_table.h"
 #include "model/failure.h"
 #include "ui/charts/chart_drawing.h"
 #include "ui/charts/diagram_chart.h"
@@ -22,18 +23,10 @@
 
 namespace {
 
-// The results at the root that the title page gives: the window of the
-// distribution and the unit of its value (translated where it is drawn).
-struct RootResult {
-    const char* window;
-    const char* unit;
-};
-constexpr RootResult RootResults[] = {
-    {"TForm15", QT_TRANSLATE_NOOP("ReportPages", "Т")},    // Q, the resulting shear force
-    {"TForm16", QT_TRANSLATE_NOOP("ReportPages", "Т*м")},  // M, the resulting moment
-    {"TForm22", QT_TRANSLATE_NOOP("ReportPages", "Т*м")},  // PK2, the bending moment
-    {"TForm23", QT_TRANSLATE_NOOP("ReportPages", "Т*м")},  // PA2, the twisting moment
-};
+// The results at the root that the title page gives: the resulting shear
+// force and moment, the bending and the twisting moment.
+constexpr DiagramId RootResults[] = {DiagramId::TotalShear, DiagramId::TotalMoment, DiagramId::BendingMoment,
+                                     DiagramId::TwistingMoment};
 
 QFontMetricsF Metrics(const ReportPage& page, const QFont& font) {
     return QFontMetricsF(font, page.painter.device());
@@ -174,12 +167,12 @@ void DrawTitlePage(const ReportPage& page, const WingModel& model, const ReportS
     top = DrawLine(page, left, top,
                    QCoreApplication::translate("ReportPages", "Результаты в корневом сечении (Z = 0):"), heading);
     QList<QStringList> results;
-    for (const RootResult& result : RootResults) {
-        const Diagram& diagram = *FindDiagram(result.window);
+    for (const DiagramId id : RootResults) {
+        const Diagram& diagram = DiagramOf(id);
         results << QStringList{QString::fromUtf8(TableText(diagram.caption)), QString::fromUtf8(diagram.symbol),
                                QStringLiteral("="),
                                QString::fromStdString(FormatDecimal(DisplayValue(diagram.values(model)[0], RunUnits()), 5, 0)),
-                               QString::fromStdString(UnitText(result.unit, RunUnits()))};
+                               QString::fromStdString(UnitText(DiagramUnit(diagram), RunUnits()))};
     }
     top = DrawTable(page, left + page.Mm(5), top + page.Mm(2), results, text, {3});
 
