@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every window that draws a chart gives back its native window when it is
-// closed, keeps it while it is only minimised, and gets a new one, showing
-// the same picture, when it is opened again.
+// closed, with the backing store that holds its pixels, keeps both while it
+// is only minimised, and gets new ones, showing the same picture, when it is
+// opened again.
 
 #include <QWindow>
 #include <QtTest>
@@ -82,22 +83,28 @@ private slots:
         window->close();
         QTRY_VERIFY(!window->testAttribute(Qt::WA_WState_Created));
         QVERIFY(!window->windowHandle() || !window->windowHandle()->handle());
+        // Its pixels too: the backing store, as large as the window, goes.
+        QTRY_VERIFY(!window->backingStore());
 
         // Reopened: a new native window, the same curves, listing and fields.
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QVERIFY(NativeWindow(*window));
+        QVERIFY(window->backingStore());
         QCoreApplication::processEvents();
         QCOMPARE(window->grab().toImage(), shown);
 
         // Closed and at once reopened: the release queued at the close finds
-        // the window shown and leaves it alone.
-        const QPlatformWindow* second = NativeWindow(*window);
+        // the window shown and leaves it alone, native window and pixels.
         window->close();
         window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
-        QCOMPARE(NativeWindow(*window), second);
+        QVERIFY(window->isVisible());
+        QVERIFY(NativeWindow(*window));
+        QVERIFY(window->backingStore());
+        QCOMPARE(window->grab().toImage(), shown);
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
+#include <QBackingStore>
 
 namespace {
 
@@ -13,6 +14,18 @@ namespace {
 struct DestroyAccess : QWidget {
     static void Destroy(QWidget& widget) { (widget.*(&DestroyAccess::destroy))(true, true); }
 };
+
+// QWidget::setBackingStore() is private. An explicit instantiation may name
+// a private member: this one hands a pointer to it to SetBackingStore.
+using SetBackingStoreMember = void (QWidget::*)(QBackingStore*);
+SetBackingStoreMember SetBackingStorePointer();
+template <SetBackingStoreMember member>
+struct SetBackingStoreAccess {
+    friend SetBackingStoreMember SetBackingStorePointer() { return member; }
+};
+template struct SetBackingStoreAccess<&QWidget::setBackingStore>;
+
+void SetBackingStore(QWidget& widget, QBackingStore* store) { (widget.*SetBackingStorePointer())(store); }
 
 class NativeWindowRelease : public QObject {
 public:
@@ -30,11 +43,14 @@ public:
 
 private:
     void Release() {
-        if (!window_ || window_->isVisible() || !window_->testAttribute(Qt::WA_WState_Created))
-            return;
-        DestroyAccess::Destroy(*window_);
+        if (!window_ || window_->isVisible()) return;
+        if (window_->testAttribute(Qt::WA_WState_Created)) DestroyAccess::Destroy(*window_);
+        // The backing store, the window's pixels at its size, outlives the
+        // native window; the window makes a new one when it is shown again.
+        SetBackingStore(*window_, nullptr);
     }
 
+private:
     QPointer<QWidget> window_;
 };
 
