@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/core/cli_run.h"
 #include "compute/stages.h"
 #include "input/data_file.h"
 #include "model/diagram_table.h"
@@ -25,32 +26,6 @@
 namespace {
 
 const std::string ExampleFile = WINGLOADS_EXAMPLES "/default-wing.txt";
-
-struct CliRun {
-    int status = -1;
-    std::string out;
-};
-
-// The program's standard output and exit status; standard error goes to
-// `err` when given.
-CliRun RunCli(const std::string& args, std::string* err = nullptr) {
-    const std::string errFile = ::testing::TempDir() + "units-cli-err";
-    const std::string command = std::string("'") + WINGLOADS_CLI + "' " + args + " 2>'" + errFile + "'";
-    FILE* pipe = popen(command.c_str(), "r");
-    CliRun run;
-    if (!pipe) return run;
-    char buffer[65536];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    if (err) {
-        std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(errFile.c_str(), "rb"), std::fclose);
-        err->clear();
-        while (f && std::fgets(buffer, sizeof buffer, f.get())) err->append(buffer);
-    }
-    std::remove(errFile.c_str());
-    return run;
-}
 
 std::vector<std::vector<std::string>> CsvRecords(const std::string& csv) {
     std::vector<std::vector<std::string>> records;
@@ -127,10 +102,10 @@ TEST(Units, StationTableAndListingsInSiAreTheTonnesForceTimesG) {
 }
 
 TEST(UnitsCli, TonnesForceIsTheDefaultByteForByte) {
-    const CliRun plain = RunCli("'" + ExampleFile + "'");
-    const CliRun tf = RunCli("--units tf '" + ExampleFile + "'");
-    const CliRun tfListing = RunCli("--units=tf --listing '" + ExampleFile + "'");
-    const CliRun plainListing = RunCli("--listing '" + ExampleFile + "'");
+    const CliRun plain = RunCli({ExampleFile});
+    const CliRun tf = RunCli({"--units", "tf", ExampleFile});
+    const CliRun tfListing = RunCli({"--units=tf", "--listing", ExampleFile});
+    const CliRun plainListing = RunCli({"--listing", ExampleFile});
     ASSERT_EQ(plain.status, 0);
     EXPECT_EQ(tf.status, 0);
     EXPECT_EQ(tf.out, plain.out);
@@ -138,8 +113,8 @@ TEST(UnitsCli, TonnesForceIsTheDefaultByteForByte) {
 }
 
 TEST(UnitsCli, SiCsvIsTheTonnesForceTimesGInEveryColumn) {
-    const auto tf = CsvRecords(RunCli("'" + ExampleFile + "'").out);
-    const CliRun siRun = RunCli("--units si '" + ExampleFile + "'");
+    const auto tf = CsvRecords(RunCli({ExampleFile}).out);
+    const CliRun siRun = RunCli({"--units", "si", ExampleFile});
     ASSERT_EQ(siRun.status, 0);
     const auto si = CsvRecords(siRun.out);
     ASSERT_EQ(si.size(), static_cast<std::size_t>(StationCount) + 1);
@@ -159,7 +134,7 @@ TEST(UnitsCli, SiCsvIsTheTonnesForceTimesGInEveryColumn) {
 
 TEST(UnitsCli, SiListingsAreTheTonnesForceTimesG) {
     const auto m = ExampleModel();
-    const CliRun si = RunCli("--units si --listing '" + ExampleFile + "'");
+    const CliRun si = RunCli({"--units", "si", "--listing", ExampleFile});
     ASSERT_EQ(si.status, 0);
     std::string expected;
     for (const Diagram& d : Diagrams) {
@@ -173,21 +148,21 @@ TEST(UnitsCli, SiListingsAreTheTonnesForceTimesG) {
 
 TEST(UnitsCli, BadValuesAndUnitlessOutputsAreRefused) {
     struct Case {
-        std::string args, message;
+        std::vector<std::string> args;
+        std::string message;
     };
     const std::vector<Case> cases = {
-        {"--units", "option --units needs tf or si"},
-        {"--units kn x.txt", "option --units takes tf or si, not \"kn\""},
-        {"--units= x.txt", "option --units takes tf or si, not \"\""},
-        {"--units si --envelope '" + ExampleFile + "'", "--envelope is written in tonnes-force only"},
-        {"--units si --span-loading elliptic '" + ExampleFile + "'", "the circulation is written in tonnes-force only"},
+        {{"--units"}, "option --units needs tf or si"},
+        {{"--units", "kn", "x.txt"}, "option --units takes tf or si, not \"kn\""},
+        {{"--units=", "x.txt"}, "option --units takes tf or si, not \"\""},
+        {{"--units", "si", "--envelope", ExampleFile}, "--envelope is written in tonnes-force only"},
+        {{"--units", "si", "--span-loading", "elliptic", ExampleFile}, "the circulation is written in tonnes-force only"},
     };
     for (const Case& c : cases) {
-        std::string err;
-        const CliRun run = RunCli(c.args, &err);
-        EXPECT_EQ(run.status, 1) << c.args;
-        EXPECT_TRUE(run.out.empty()) << c.args;
-        EXPECT_NE(err.find(c.message), std::string::npos) << c.args << ": " << err;
+        const CliRun run = RunCli(c.args);
+        EXPECT_EQ(run.status, 1) << ::testing::PrintToString(c.args);
+        EXPECT_TRUE(run.out.empty()) << ::testing::PrintToString(c.args);
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << ::testing::PrintToString(c.args) << ": " << run.err;
     }
 }
 
