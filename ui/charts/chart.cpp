@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/charts/chart.h"
 
+Chart::Chart(QWidget* parent) : QCustomPlot(parent) { setPlottingHint(QCP::phCacheLabels, false); }
+
 void Chart::hideEvent(QHideEvent* event) {
     QCustomPlot::hideEvent(event);
     if (event->spontaneous()) return;  // minimised, not closed

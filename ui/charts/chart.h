@@ -5,12 +5,15 @@
 // its plottables with their points; the buffers (the size of the chart, four
 // bytes a pixel: 0.7 MB for a diagram) are made again, and the chart redrawn
 // into them, when it is shown next. Printing draws the chart without them.
+// Tick labels are drawn as text at each replot rather than kept as a picture
+// each (with a paint engine each, some 60 KB a chart that a closed window
+// would keep); a replot draws a few dozen labels.
 
 #include <qcustomplot.h>
 
 class Chart : public QCustomPlot {
 public:
-    using QCustomPlot::QCustomPlot;
+    explicit Chart(QWidget* parent = nullptr);
 
     bool HasPaintBuffers() const { return !mPaintBuffers.isEmpty(); }
 
