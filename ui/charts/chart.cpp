@@ -1,7 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/charts/chart.h"
 
-Chart::Chart(QWidget* parent) : QCustomPlot(parent) { setPlottingHint(QCP::phCacheLabels, false); }
+namespace {
+
+// An axis keeps its tick labels' pictures in its painter, a protected
+// member; a class derived from QCPAxis may name it.
+struct AxisPainterAccess : QCPAxis {
+    static QCPAxisPainterPrivate& Of(QCPAxis& axis) { return *(axis.*(&AxisPainterAccess::mAxisPainter)); }
+};
+
+}  // namespace
 
 void Chart::hideEvent(QHideEvent* event) {
     QCustomPlot::hideEvent(event);
@@ -10,7 +18,10 @@ void Chart::hideEvent(QHideEvent* event) {
     // that none of them makes the buffers again. The layers hold their
     // buffers by weak pointer: they go with the list.
     QMetaObject::invokeMethod(this, [this] {
-        if (!isVisible()) mPaintBuffers.clear();
+        if (isVisible()) return;
+        mPaintBuffers.clear();
+        for (QCPAxisRect* rect : axisRects())
+            for (QCPAxis* axis : rect->axes()) AxisPainterAccess::Of(*axis).clearCache();
     }, Qt::QueuedConnection);
 }
 

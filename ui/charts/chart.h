@@ -5,15 +5,14 @@
 // its plottables with their points; the buffers (the size of the chart, four
 // bytes a pixel: 0.7 MB for a diagram) are made again, and the chart redrawn
 // into them, when it is shown next. Printing draws the chart without them.
-// Tick labels are drawn as text at each replot rather than kept as a picture
-// each (with a paint engine each, some 60 KB a chart that a closed window
-// would keep); a replot draws a few dozen labels.
+// It gives back, too, the small pictures of its axes' tick labels (with a
+// paint engine each, some 60 KB a chart), drawn again at the next replot.
 
 #include <qcustomplot.h>
 
 class Chart : public QCustomPlot {
 public:
-    explicit Chart(QWidget* parent = nullptr);
+    using QCustomPlot::QCustomPlot;
 
     bool HasPaintBuffers() const { return !mPaintBuffers.isEmpty(); }
 
