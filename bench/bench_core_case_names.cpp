@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "baseline_ratio.h"
+#include "benchmark_main.h"
 #include "cases/case_list_file.h"
 #include "cases/case_names.h"
 #include "compute/stages.h"
@@ -105,10 +105,4 @@ static void BM_NamingAsBefore(benchmark::State& state) {
 }
 BENCHMARK(BM_NamingAsBefore)->Arg(250)->Arg(500)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    BaselineRatioReporter reporter("BM_OneComputation");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv, "BM_OneComputation"); }

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "baseline_ratio.h"
+#include "benchmark_main.h"
 #include "cases/envelope.h"
 #include "cases/envelope_sweep.h"
 #include "cases/load_case.h"
@@ -96,10 +96,4 @@ static void BM_CasesKeptWhole1000(benchmark::State& state) {
 }
 BENCHMARK(BM_CasesKeptWhole1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    BaselineRatioReporter reporter("BM_RunComputationTimes1000");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv, "BM_RunComputationTimes1000"); }

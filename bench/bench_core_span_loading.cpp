@@ -10,7 +10,7 @@
 
 #include <memory>
 
-#include "baseline_ratio.h"
+#include "benchmark_main.h"
 #include "compute/span_loading.h"
 #include "compute/stages.h"
 #include "input/default_inputs.h"
@@ -63,10 +63,4 @@ BENCHMARK(BM_SpanLoading)
     ->Repetitions(5);
 BENCHMARK(BM_RunComputationWithLiftingLine)->Unit(benchmark::kMicrosecond)->Repetitions(5);
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    BaselineRatioReporter reporter("BM_RunComputation");
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchmarks(argc, argv, "BM_RunComputation"); }
