@@ -2,8 +2,9 @@
 // The program in English and in SI. With English chosen, every window and
 // dialog built afterwards (its caption, labels, buttons, fields' tool tips,
 // tables, chart titles, axes and legends, and its actions) shows no Cyrillic
-// letter, the language choice's own "Русский" excepted; and the values a
-// diagram window shows, copies and exports (CSV, workbook) in SI are the
+// letter, the language choice's own "Русский" excepted, nor does the
+// calculation report; and the values a diagram window shows, copies and
+// exports (CSV, workbook) in SI, and the report's root results, are the
 // tonnes-force ones times 9.80665. Russian is not touched here: every other
 // window test runs in it.
 
@@ -19,7 +20,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <QtTest>
 #include <qcustomplot.h>
 
@@ -28,8 +31,10 @@
 #include "model/diagram_table.h"
 #include "model/wing_model.h"
 #include "tests/core/zip_entry.h"
+#include "pdf_tools.h"
 #include "ui/chart_tools/chart_tools.h"
 #include "ui/common/display_choice.h"
+#include "ui/report/report_document.h"
 #include "ui/dialogs/circulation_dialog.h"
 #include "ui/dialogs/main_parameters_dialog.h"
 #include "ui/dialogs/tanks_components_axes_dialog.h"
@@ -189,6 +194,31 @@ private slots:
 
         auto* chart = window.findChild<QCustomPlot*>(QStringLiteral("Chart1"));
         QCOMPARE(chart->graph(0)->data()->at(0)->value, si(0));
+    }
+
+    // The calculation report in English and SI: no Cyrillic letter on any
+    // page, and the root results in kN, each the tonnes-force value times
+    // 9.80665.
+    void reportInEnglishAndSi() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils are not installed");
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("report.pdf"));
+        SaveReport(model_, ReportSource{QString(), QDateTime(QDate(2024, 3, 5), QTime(14, 7))}, pdf);
+        const QStringList lines = PdfLines(pdf);
+        QVERIFY(lines.size() > 20);
+        QStringList cyrillic;
+        for (const QString& line : lines)
+            if (std::any_of(line.begin(), line.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; }))
+                cyrillic << line;
+        QVERIFY2(cyrillic.isEmpty(), qPrintable(cyrillic.join(QLatin1Char('\n'))));
+        const QString text = lines.join(QLatin1Char('\n'));
+        QVERIFY(text.contains(QStringLiteral("Results at the root section (Z = 0):")));
+        for (const Distribution* values : {&model_.TotalShear, &model_.BendingMoment}) {
+            const double si = static_cast<double>(static_cast<long double>((*values)[0]) * 9.80665L);
+            const QString value = QString::number(si, 'f', 5);
+            QVERIFY2(text.contains(QStringLiteral("= %1 kN").arg(value)), qPrintable(value));
+        }
     }
 
 private:
