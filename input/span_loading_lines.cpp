@@ -71,8 +71,8 @@ SpanLoading ReadSpanLoadingLines(std::string_view rest, int firstLine, const std
     const int markerLine = lines.number();
     auto refuseAt = [&](int number, std::string_view text) {
         throw Failure(FailureKind::InvalidNumericInput)
-            .WithDetail(place + Translate("DataFile", ", строка ") + std::to_string(number) + " («" + Translate("DataFile", Meaning) + "»): " +
-                        QuotedText(Trim(text)));
+            .WithDetail(place + Translate("DataFile", ", строка ") + std::to_string(number) + " («" +
+                        Translate("DataFile", Meaning) + "»): " + QuotedText(Trim(text)));
     };
     auto refuse = [&](std::string_view text) { refuseAt(lines.number(), text); };
     while (lines.Next(line)) {

@@ -1483,14 +1483,6 @@ Data file «</translation>
 <context>
     <name>ReportPages</name>
     <message>
-        <source>Т</source>
-        <translation>tf</translation>
-    </message>
-    <message>
-        <source>Т*м</source>
-        <translation>tf·m</translation>
-    </message>
-    <message>
         <source>стр. %1</source>
         <translation>p. %1</translation>
     </message>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The names of the twenty distributions: one row per diagram, in the diagram
-// table's order, which is the order of the diagram ids, each with its unit as the diagram's title has it, every
-// Russian text in Cyrillic and every English text free of it (but for the
-// axis label "Zусл" that the interface itself shows).
+// table's order, which is the order of the diagram ids, each with its unit
+// as the diagram's title has it, every Russian text in Cyrillic and every
+// English text free of it (but for the axis label "Zусл" that the interface
+// itself shows).
 
 #include <gtest/gtest.h>
 

@@ -76,6 +76,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(window->isMinimized());
         QCOMPARE(NativeWindow(*window), first);
+        QVERIFY(window->backingStore());
         window->showNormal();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QCOMPARE(NativeWindow(*window), first);

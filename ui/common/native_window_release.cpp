@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/common/native_window_release.h"
 
+#include <QBackingStore>
 #include <QEvent>
 #include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
-#include <QBackingStore>
 
 namespace {
 
@@ -50,7 +50,6 @@ private:
         SetBackingStore(*window_, nullptr);
     }
 
-private:
     QPointer<QWidget> window_;
 };
 
