@@ -1404,10 +1404,6 @@ Data file «</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Close</translation>
-    </message>
 </context>
 <context>
     <name>MediaPageSize</name>
@@ -2584,10 +2580,6 @@ Data file «</translation>
     <message>
         <source>Сохранить компоновку с обозначениями в файл PDF, SVG или PNG (Ctrl+S)</source>
         <translation>Save the layout with its legend to a PDF, SVG or PNG file (Ctrl+S)</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>

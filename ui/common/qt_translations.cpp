@@ -17,3 +17,13 @@ QTranslator* InstallQtTranslations(QCoreApplication& application, const QLocale&
     delete translator;
     return nullptr;
 }
+
+QString StandardCloseCaption() {
+    // Qt's catalogues keep the caption with its mnemonic in the context of
+    // its GNOME theme; without a translation it stays "&Close". (Named, not
+    // written in the call, so that the program's own catalogue leaves it to
+    // Qt's.)
+    static constexpr const char* Context = "QGnomeTheme";
+    static constexpr const char* Caption = "&Close";
+    return QCoreApplication::translate(Context, Caption);
+}

@@ -5,6 +5,7 @@
 // program's language, from the translations Qt installs with the system.
 
 #include <QLocale>
+#include <QString>
 
 class QCoreApplication;
 class QTranslator;
@@ -14,3 +15,7 @@ class QTranslator;
 // when the system has none for it. English needs none: it is Qt's own
 // language.
 QTranslator* InstallQtTranslations(QCoreApplication& application, const QLocale& language);
+
+// The toolkit's standard caption of a close button, "&Close", as Qt's own
+// translation installed above words it ("&Закрыть" in Russian).
+QString StandardCloseCaption();

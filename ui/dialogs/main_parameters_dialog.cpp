@@ -11,6 +11,7 @@
 
 #include "model/input_fields.h"
 #include "model/wing_model.h"
+#include "ui/common/qt_translations.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ MainParametersDialog::MainParametersDialog(WingModel& model,
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &MainParametersDialog::AcceptInputs);
 
-    auto* close = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), tr("&Close"), this);
+    auto* close = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), StandardCloseCaption(), this);
     close->setObjectName(QStringLiteral("BitBtn2"));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -15,6 +15,7 @@
 #include "ui/common/centered_dialog.h"
 #include "ui/chart_tools/chart_export_actions.h"
 #include "ui/common/native_window_release.h"
+#include "ui/common/qt_translations.h"
 #include "ui/print/chart_printing.h"
 #include "ui/common/error_box.h"
 #include "ui/charts/layout_key.h"
@@ -92,7 +93,7 @@ WingLayoutWindow::WingLayoutWindow(const WingModel& model, QWidget* parent)
     connect(print, &QPushButton::clicked, this, &WingLayoutWindow::PrintLayout);
     QPushButton* save = addButton(tr("Сохранить…"), "Button2");
     save->setToolTip(tr("Сохранить компоновку с обозначениями в файл PDF, SVG или PNG (Ctrl+S)"));
-    QPushButton* close = addButton(tr("&Close"), "BitBtn1");
+    QPushButton* close = addButton(StandardCloseCaption(), "BitBtn1");
     close->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     // Closing only hides the window; it keeps its drawing.
     connect(close, &QPushButton::clicked, this, &QDialog::close);
