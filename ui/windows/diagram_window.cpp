@@ -48,14 +48,6 @@ QPushButton* AddButton(const QString& caption, const char* name, QWidget* parent
     return button;
 }
 
-// The points of the last build as a distribution; stations beyond the points
-// stay 0.
-Distribution AsDistribution(const std::vector<double>& points) {
-    Distribution d{};
-    std::copy_n(points.begin(), std::min<std::size_t>(points.size(), d.size()), d.begin());
-    return d;
-}
-
 }  // namespace
 
 DiagramWindow::DiagramWindow(const Diagram& diagram, const WingModel& model, QWidget* parent)
