@@ -149,7 +149,9 @@ TEST(LoadingTable, SampledEllipticLoadingComesBackSmoothWithMeanOne) {
     EXPECT_NEAR(Trapezoid(g), 1, 2e-4);
     EXPECT_EQ(g[1000], 0);
     for (int k = 0; k < 1000; ++k) {
-        if (k <= 995) EXPECT_NEAR(g[k], 4 / std::numbers::pi * std::sqrt(1 - k * k / 1e6), 0.01) << k;
+        if (k <= 995) {
+            EXPECT_NEAR(g[k], 4 / std::numbers::pi * std::sqrt(1 - k * k / 1e6), 0.01) << k;
+        }
         EXPECT_GE(g[k], g[k + 1]) << k;
     }
 }

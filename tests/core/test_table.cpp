@@ -46,7 +46,9 @@ class TableNumbers : public testing::TestWithParam<NumberCase> {};
 TEST_P(TableNumbers, ShortestTextThatReadsBack) {
     const NumberCase c = GetParam();
     EXPECT_EQ(TableNumber(c.value), c.text);
-    if (c.value != 0) EXPECT_EQ(Parse(TableNumber(c.value)), c.value);
+    if (c.value != 0) {
+        EXPECT_EQ(Parse(TableNumber(c.value)), c.value);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
