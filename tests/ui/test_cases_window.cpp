@@ -83,6 +83,7 @@ private slots:
     void legendNamesWhatItCanShow();
     void listSavedAndOpenedAgain();
     void stoppedListKeepsTheCasesComputed();
+    void manyCurvesDrawnAlikeByAnyNumberOfThreads();
     void zoomStaysInsideAndFitsTheValues();
     void exportsEveryFormat();
     void chartToolsAsInEveryChartWindow();
@@ -428,6 +429,60 @@ void TestCasesWindow::stoppedListKeepsTheCasesComputed() {
     QCOMPARE(window_->CurrentEnvelope().caseCount, Count - 1);
     QCOMPARE(CaseCurvesDrawn(), Count - 1);
     QCOMPARE(window_->EnvelopeCsvBytes(), CoreEnvelopeCsv(paths));
+    QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
+}
+
+// The cases past the legend are drawn by several threads, each on a picture
+// of its own laid over the chart in order: the pixels are those of one
+// thread drawing every curve in turn (later cases over earlier ones, the
+// parts outside the plotting area cut off), and each curve lies where the
+// axes put its values.
+void TestCasesWindow::manyCurvesDrawnAlikeByAnyNumberOfThreads() {
+    constexpr int Count = 400;
+    QByteArray lines;
+    for (int i = 0; i < Count; ++i) lines += QFile::encodeName(i % 3 == 1 ? outboard_ : wing_) + '\n';
+    const QString list = dir_.filePath(QStringLiteral("many-curves.txt"));
+    QFile file(list);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(lines) == lines.size());
+    file.close();
+    window_->OpenList(list);
+    QCOMPARE(window_->Cases().size(), std::size_t(Count));
+    auto* more = window_->chart()->findChild<CaseCurves*>(QStringLiteral("MoreCases"));
+    QVERIFY(more);
+    QCOMPARE(static_cast<int>(more->curves().size()), Count - 10);
+
+    QCustomPlot& chart = *window_->chart();
+    for (const QCPRange& span : {chart.xAxis->range(), QCPRange(1.2, 4.1)}) {
+        chart.xAxis->setRange(span);
+        QImage pictures[3];
+        const unsigned threads[3] = {1, 2, 5};
+        for (int i = 0; i < 3; ++i) {
+            more->setDrawingThreads(threads[i]);
+            pictures[i] = chart.toPixmap().toImage();
+        }
+        more->setDrawingThreads(0);
+        QCOMPARE(pictures[1], pictures[0]);
+        QCOMPARE(pictures[2], pictures[0]);
+
+        // The last case is drawn over every other: its colour is at (or
+        // within a pixel of) each of its points in view.
+        const CaseCurves::Curve& last = more->curves().back();
+        const Distribution& z = window_->CurrentEnvelope().stationZ;
+        int checked = 0;
+        const QRect inside = chart.axisRect()->rect().adjusted(2, 2, -2, -2);  // clear of the axes' lines
+        for (std::size_t k = 0; k < z.size(); k += 50) {
+            const int x = qRound(chart.xAxis->coordToPixel(z[k]));
+            const int y = qRound(chart.yAxis->coordToPixel((*last.values)[k]));
+            if (!inside.contains(x, y)) continue;
+            bool found = false;
+            for (int dx = -1; dx <= 1 && !found; ++dx)
+                for (int dy = -1; dy <= 1 && !found; ++dy)
+                    found = pictures[2].pixelColor(x + dx, y + dy) == last.color;
+            QVERIFY2(found, qPrintable(QStringLiteral("station %1 at %2, %3").arg(k).arg(x).arg(y)));
+            ++checked;
+        }
+        QVERIFY(checked >= 5);
+    }
     QVERIFY2(errors_.isEmpty(), qPrintable(errors_.join('\n')));
 }
 

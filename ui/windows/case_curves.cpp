@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windows/case_curves.h"
 
+#include <QPaintEngine>
+#include <QPainter>
 #include <algorithm>
+#include <thread>
 
 namespace {
 
@@ -14,7 +17,41 @@ bool InDomain(double v, QCP::SignDomain domain) {
     return true;
 }
 
+// Fewer curves than this a thread are drawn by one thread: the picture a
+// helper thread draws on and its laying over cost more than they save.
+constexpr std::size_t MinCurvesPerThread = 64;
+constexpr unsigned MaxDrawingThreads = 8;
+
 }  // namespace
+
+CaseCurves::PixelMap::PixelMap(const QCPAxis& axis)
+    : linear_(axis.scaleType() == QCPAxis::stLinear && !axis.rangeReversed()),
+      horizontal_(axis.orientation() == Qt::Horizontal),
+      axis_(&axis),
+      lower_(axis.range().lower) {
+    const QRect rect = axis.axisRect()->rect();
+    origin_ = horizontal_ ? rect.left() : rect.bottom();
+    scale_ = (horizontal_ ? rect.width() : rect.height()) / axis.range().size();
+}
+
+void CaseCurves::Polylines::Draw(QPainter& painter, const std::vector<Curve>& curves, std::size_t from,
+                                 std::size_t to) const {
+    // The points go to a plain array: a QPolygonF checks for sharing at each
+    // point set, which kept the loop from overlapping its divisions.
+    const std::size_t n = keyPixels.size();
+    std::vector<QPointF> line(n);
+    const double* keys = keyPixels.data();
+    QPointF* points = line.data();
+    for (std::size_t c = from; c < to; ++c) {
+        const double* values = curves[c].values->data() + first;
+        if (horizontal)
+            for (std::size_t k = 0; k < n; ++k) points[k] = QPointF(keys[k], valuePixel(values[k]));
+        else
+            for (std::size_t k = 0; k < n; ++k) points[k] = QPointF(valuePixel(values[k]), keys[k]);
+        painter.setPen(QPen(curves[c].color, 1.0));
+        painter.drawPolyline(points, static_cast<int>(n));
+    }
+}
 
 CaseCurves::CaseCurves(QCPAxis* keyAxis, QCPAxis* valueAxis) : QCPAbstractPlottable(keyAxis, valueAxis) {
     setSelectable(QCP::stNone);
@@ -70,18 +107,61 @@ void CaseCurves::draw(QCPPainter* painter) {
     const std::size_t last = std::min(keys_.size(), static_cast<std::size_t>(end - keys_.begin()) + 1);
     if (last <= first + 1) return;
 
-    const bool horizontal = mKeyAxis->orientation() == Qt::Horizontal;
-    std::vector<double> keyPixels(last - first);
-    for (std::size_t k = first; k < last; ++k) keyPixels[k - first] = mKeyAxis->coordToPixel(keys_[k]);
-    QPolygonF line(static_cast<qsizetype>(last - first));
+    Polylines lines;
+    lines.horizontal = mKeyAxis->orientation() == Qt::Horizontal;
+    lines.first = first;
+    lines.keyPixels.resize(last - first);
+    for (std::size_t k = first; k < last; ++k) lines.keyPixels[k - first] = mKeyAxis->coordToPixel(keys_[k]);
+    lines.valuePixel = PixelMap(*mValueAxis);
     applyDefaultAntialiasingHint(painter);
-    for (const Curve& c : curves_) {
-        for (std::size_t k = first; k < last; ++k) {
-            const double valuePixel = mValueAxis->coordToPixel((*c.values)[k]);
-            line[static_cast<qsizetype>(k - first)] =
-                horizontal ? QPointF(keyPixels[k - first], valuePixel) : QPointF(valuePixel, keyPixels[k - first]);
-        }
-        painter->setPen(QPen(c.color, 1.0));
-        painter->drawPolyline(line);
+
+    // On a raster picture the curves are split into consecutive runs, one per
+    // core: this thread draws the first run straight onto the picture, each
+    // other thread its run onto a transparent picture of its own, and those
+    // are laid over it in order. The lines are opaque and one pixel wide, so
+    // the result is the same pixels as drawing them all in turn (a later
+    // curve covers an earlier one where they cross), only sooner. Vector
+    // output (PDF, SVG, the printer) gets the curves one by one as before.
+    const std::size_t runs = Runs(*painter);
+    if (runs <= 1) {
+        lines.Draw(*painter, curves_, 0, curves_.size());
+        return;
     }
+    QPaintDevice& device = *painter->device();
+    const QTransform transform = painter->transform();
+    const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
+    std::vector<QImage> layers(runs - 1);
+    auto runBegin = [&](std::size_t run) { return curves_.size() * run / runs; };
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t run = 1; run < runs; ++run)
+            helpers.emplace_back([&, run] {
+                QImage& layer = layers[run - 1];
+                layer = QImage(device.width(), device.height(), QImage::Format_ARGB32_Premultiplied);
+                layer.setDevicePixelRatio(device.devicePixelRatioF());
+                layer.fill(Qt::transparent);
+                QPainter p(&layer);
+                p.setRenderHint(QPainter::Antialiasing, antialiased);
+                p.setTransform(transform);
+                lines.Draw(p, curves_, runBegin(run), runBegin(run + 1));
+            });
+        lines.Draw(*painter, curves_, 0, runBegin(1));
+    }
+    // The layers are laid pixel for pixel: without the painter's world
+    // transform (it holds the half-pixel shift of aliased drawing), but within
+    // its clip, which is kept in device pixels.
+    painter->save();
+    painter->resetTransform();
+    for (const QImage& layer : layers) painter->drawImage(QPointF(0, 0), layer);
+    painter->restore();
+}
+
+void CaseCurves::setDrawingThreads(unsigned threads) { drawingThreads_ = threads; }
+
+std::size_t CaseCurves::Runs(const QPainter& painter) const {
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !painter.device()) return 1;
+    const unsigned threads =
+        drawingThreads_ > 0 ? drawingThreads_ : std::min(MaxDrawingThreads, std::max(1u, std::thread::hardware_concurrency()));
+    return std::clamp<std::size_t>(curves_.size() / MinCurvesPerThread, 1, threads);
 }

@@ -27,6 +27,10 @@ public:
     void SetCurves(const Distribution& keys, std::vector<Curve> curves);
     const std::vector<Curve>& curves() const { return curves_; }
 
+    // How many threads draw the curves on a raster picture; 0 (the default)
+    // takes the machine's cores. The pixels are the same for any number.
+    void setDrawingThreads(unsigned threads);
+
     double selectTest(const QPointF& pos, bool onlySelectable, QVariant* details = nullptr) const override;
     QCPRange getKeyRange(bool& foundRange, QCP::SignDomain inSignDomain = QCP::sdBoth) const override;
     QCPRange getValueRange(bool& foundRange, QCP::SignDomain inSignDomain = QCP::sdBoth,
@@ -38,6 +42,36 @@ protected:
     void drawLegendIcon(QCPPainter*, const QRectF&) const override {}
 
 private:
+    // The axis's pixel of a coordinate: QCPAxis::coordToPixel's mapping of a
+    // linear axis inline, its factor taken once (a call and a division per
+    // point were a fifth of the drawing), and the axis's call for any other
+    // scale or a reversed range.
+    class PixelMap {
+    public:
+        PixelMap() = default;
+        explicit PixelMap(const QCPAxis& axis);
+        double operator()(double value) const {
+            if (!linear_) return axis_->coordToPixel(value);
+            return horizontal_ ? (value - lower_) * scale_ + origin_
+                               : origin_ - (value - lower_) * scale_;
+        }
+
+    private:
+        bool linear_ = false, horizontal_ = true;
+        const QCPAxis* axis_ = nullptr;
+        double lower_ = 0, origin_ = 0, scale_ = 0;  // pixels per unit
+    };
+    // The curves' polylines over the stations in view.
+    struct Polylines {
+        bool horizontal = true;
+        std::size_t first = 0;  // the first station in view
+        std::vector<double> keyPixels;
+        PixelMap valuePixel;
+        void Draw(QPainter& painter, const std::vector<Curve>& curves, std::size_t from, std::size_t to) const;
+    };
+    std::size_t Runs(const QPainter& painter) const;
+
+    unsigned drawingThreads_ = 0;
     Distribution keys_{};
     std::vector<Curve> curves_;
 };
