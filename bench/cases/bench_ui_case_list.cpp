@@ -2,7 +2,8 @@
 // The load-cases window with a long list: opening it (reading and computing
 // every case, the envelope, the case list and the chart drawn once) against
 // the bare computation of the same cases in the same run (each data file read
-// and computed on a model of its own, nothing kept), switching "Величина"
+// and computed on a model of its own, nothing kept, on every core as the
+// window computes them; on one core for comparison), switching "Величина"
 // (the chart filled and drawn again, the station table) at the full length
 // and at a tenth of it, to show how the time grows, and the peak resident
 // memory the open window adds, against a whole model per case. The list
@@ -22,9 +23,11 @@
 #include <memory>
 #include <qcustomplot.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench/memory/resident_memory.h"
+#include "cases/in_order.h"
 #include "cases/load_case.h"
 #include "input/default_inputs.h"
 #include "model/wing_model.h"
@@ -64,15 +67,24 @@ QString WriteList(const QTemporaryDir& dir, int count, const std::string& a, con
 
 double Seconds(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) * 1e-9; }
 
-double BareComputation(int count, const std::string& a, const std::string& b) {
+// The bare computation: each data file read and computed on a model of its
+// own, nothing kept, on `threads` threads (0: every core, as the window).
+double BareComputation(int count, const std::string& a, const std::string& b, unsigned threads) {
     QElapsedTimer t;
     t.start();
     int computed = 0;
-    for (int i = 0; i < count; ++i) {
-        LoadCase c = LoadCaseFromFile(i % 3 == 1 ? b : a);
-        ComputeLoadCase(c);
-        computed += c.computed;
-    }
+    RunInOrder(
+        static_cast<std::size_t>(count),
+        [&](std::size_t i) {
+            LoadCase c = LoadCaseFromFile(i % 3 == 1 ? b : a);
+            ComputeLoadCase(c);
+            return c.computed;
+        },
+        [&](std::size_t, bool done) {
+            computed += done;
+            return true;
+        },
+        threads);
     const double s = Seconds(t);
     if (computed != count) std::abort();
     return s;
@@ -123,7 +135,7 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
 
     // The memory first: the peak before and after the window's first opening.
-    std::vector<double> compute{BareComputation(count, a, b)};
+    std::vector<double> compute{BareComputation(count, a, b, 0)}, serial{BareComputation(count, a, b, 1)};
     const long peakBefore = StatusKiB("VmHWM");
     std::vector<double> open{Open(window, full, static_cast<std::size_t>(count))};
     const long peakAfter = StatusKiB("VmHWM");
@@ -132,7 +144,8 @@ int main(int argc, char** argv) {
         openTenth.push_back(Open(window, tenth, static_cast<std::size_t>(count / 10)));
         switchTenth.push_back(Switch(window));
         if (r == 0) continue;  // the first round of the full list was measured above
-        compute.push_back(BareComputation(count, a, b));
+        compute.push_back(BareComputation(count, a, b, 0));
+        serial.push_back(BareComputation(count, a, b, 1));
         open.push_back(Open(window, full, static_cast<std::size_t>(count)));
         switchFull.push_back(Switch(window));
     }
@@ -142,7 +155,8 @@ int main(int argc, char** argv) {
     const double addedMiB = (peakAfter - peakBefore) / 1024.0;
     const double modelsMiB = static_cast<double>(sizeof(WingModel)) * count / (1024.0 * 1024.0);
     std::printf("cases: %d (and %d), rounds: %d, medians\n", count, count / 10, rounds);
-    std::printf("bare computation   %8.3f s\n", c);
+    std::printf("bare computation   %8.3f s   on every core as the window (%u), one core %.3f s\n", c,
+                std::max(1u, std::thread::hardware_concurrency()), Median(serial));
     std::printf("open the list      %8.3f s   ratio %.2f to the computation, %.3f s beyond it\n", o, o / c, o - c);
     std::printf("open a tenth       %8.3f s   full/tenth %.1f (linear: 10)\n", o10, o / o10);
     std::printf("switch quantity    %8.1f ms  full/tenth %.1f (linear: 10, n squared: 100)\n", s * 1e3, s / s10);

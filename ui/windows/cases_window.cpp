@@ -21,6 +21,7 @@
 
 #include "cases/case_list_file.h"
 #include "cases/envelope_table.h"
+#include "cases/in_order.h"
 #include "model/failure.h"
 #include "output/units.h"
 #include "output/station_table.h"
@@ -90,14 +91,17 @@ QIcon Swatch(const QColor& color) {
     return icon;
 }
 
-std::unique_ptr<DrawnCase> DrawnOf(const WingModel& m) {
-    auto drawn = std::make_unique<DrawnCase>();
+// The values are copied once into the new case, not zeroed first: with
+// thousands of cases the zeroing was a tenth of opening a list.
+std::array<Distribution, EnvelopeQuantityCount> DrawnValues(const WingModel& m) {
+    std::array<Distribution, EnvelopeQuantityCount> values;
     const auto& diagrams = EnvelopeDiagrams();
-    for (std::size_t q = 0; q < diagrams.size(); ++q) drawn->values[q] = diagrams[q]->values(m);
-    drawn->loadFactor = m.LoadFactor;
-    drawn->tankCount = m.TankCount;
-    drawn->componentCount = m.ComponentCount;
-    return drawn;
+    for (std::size_t q = 0; q < diagrams.size(); ++q) values[q] = diagrams[q]->values(m);
+    return values;
+}
+
+std::unique_ptr<DrawnCase> DrawnOf(const WingModel& m) {
+    return std::unique_ptr<DrawnCase>(new DrawnCase{DrawnValues(m), m.LoadFactor, m.TankCount, m.ComponentCount});
 }
 
 QTableWidgetItem* ReadOnlyItem(const QString& text) {
@@ -318,19 +322,22 @@ CasesWindow::Appended CasesWindow::AppendCases(std::size_t count,
                                               const std::function<LoadCase(std::size_t)>& make) {
     Appended appended;
     CaseProgress progress(count, this);
-    for (std::size_t i = 0; i < count; ++i) {
-        LoadCase c = make(i);
-        if (!c.computed) ComputeLoadCase(c);
-        CaseNames::Named named = names_.Add(std::move(c.name));
-        c.name = std::move(named.name);
-        appended.cut += named.cut;
-        Keep(std::move(c));
-        ++appended.added;
-        if (i + 1 < count && progress.Cancelled(i + 1)) {
-            appended.cancelled = true;
-            break;
-        }
-    }
+    // The cases are read and computed on every core, and taken in their
+    // order here: named, kept and folded as one thread would.
+    RunInOrder(
+        count, [&make](std::size_t i) { return ReadyCase(make(i)); },
+        [&](std::size_t i, ReadyCase&& ready) {
+            CaseNames::Named named = names_.Add(std::move(ready.loadCase.name));
+            ready.loadCase.name = std::move(named.name);
+            appended.cut += named.cut;
+            Keep(std::move(ready));
+            ++appended.added;
+            if (i + 1 < count && progress.Cancelled(i + 1)) {
+                appended.cancelled = true;
+                return false;
+            }
+            return true;
+        });
     *envelope_ = fold_->Result();
     Refresh();
     if (appended.added > 0) caseTable_->selectRow(static_cast<int>(cases_.size()) - 1);
@@ -350,16 +357,21 @@ int CasesWindow::Append(std::vector<LoadCase> added) {
     return appended.cut;
 }
 
-void CasesWindow::Keep(LoadCase c) {
-    std::unique_ptr<DrawnCase> drawn;
+CasesWindow::ReadyCase::ReadyCase(LoadCase c) {
+    if (!c.computed) ComputeLoadCase(c);
     if (CaseEntersEnvelope(c)) {
         drawn = DrawnOf(*c.model);
-        fold_->Add(static_cast<int>(cases_.size()), c.model->StationZ, drawn->values);
+        stationZ = c.model->StationZ;
     }
     // A case with a data file is read from it again when its inputs are needed.
     if (!c.path.empty()) c.model.reset();
-    cases_.push_back(std::move(c));
-    drawn_.push_back(std::move(drawn));
+    loadCase = std::move(c);
+}
+
+void CasesWindow::Keep(ReadyCase ready) {
+    if (ready.drawn) fold_->Add(static_cast<int>(cases_.size()), ready.stationZ, ready.drawn->values);
+    cases_.push_back(std::move(ready.loadCase));
+    drawn_.push_back(std::move(ready.drawn));
     colors_.push_back(CaseColors[colorsGiven_++ % CaseColorCount]);
 }
 

@@ -99,12 +99,21 @@ private:
     };
     // Computes `count` cases made one at a time by `make` and appends each,
     // named by names_ and folded into the envelope, with the progress shown.
+    // `make` is called on several threads at once, each time for another index.
     Appended AppendCases(std::size_t count, const std::function<LoadCase(std::size_t)>& make);
     // The same for cases at hand, saying in the status line when the work
     // was stopped or names were cut; how many names were cut.
     int Append(std::vector<LoadCase> added);
-    // Keeps a computed case and folds it into the envelope.
-    void Keep(LoadCase c);
+    // A case computed and made ready to keep, on any thread: what the window
+    // draws of it copied out, its model let go when it has a data file.
+    struct ReadyCase {
+        explicit ReadyCase(LoadCase c);
+        LoadCase loadCase;
+        std::unique_ptr<DrawnCase> drawn;  // null: the case does not enter the envelope
+        Distribution stationZ{};           // of a case that enters it
+    };
+    // Keeps a case made ready and folds it into the envelope.
+    void Keep(ReadyCase ready);
     // The envelope formed anew from the cases kept (after a removal).
     void FoldAgain();
     void ShowNamesCut(int count, const QString& before = QString());
