@@ -79,10 +79,14 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${WINGLOADS_HOMEPAGE}")
 # The libraries' packages come from dpkg-shlibdeps; the fonts that the
 # listings and the layout legend name are not linked, nor is the print
-# service's client library (loaded at the first print), so they are listed.
+# service's client library (loaded at the first print) nor libxlsxwriter
+# (loaded at the first workbook; Debian names its package after the soname:
+# libxlsxwriter.so.4 is in libxlsxwriter4), so they are listed.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+string(REGEX REPLACE "^(.+)\\.so\\.([0-9]+)$" "\\1\\2" XLSXWRITER_PACKAGE "${XLSXWRITER_SONAME}")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${XLSXWRITER_PACKAGE}")
 if(WINGLOADS_GUI)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2, fonts-dejavu-core, fonts-dejavu-extra")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "${XLSXWRITER_PACKAGE}, libcups2, fonts-dejavu-core, fonts-dejavu-extra")
   set(CPACK_DEBIAN_PACKAGE_SUGGESTS "cups")
   # Qt's own texts (file dialogs, message boxes) in Russian; without them they
   # stay English.

@@ -3,7 +3,6 @@
 #include "model/text_language.h"
 
 #include <stdlib.h>
-#include <xlsxwriter.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "model/failure.h"
 #include "output/atomic_file.h"
 #include "output/write_failure.h"
+#include "output/xlsx_library.h"
 
 namespace fs = std::filesystem;
 
@@ -42,19 +42,19 @@ private:
 };
 
 [[noreturn]] void Refuse(lxw_error error) {
-    throw Failure(FailureKind::FileError, std::string(Translate("Workbook", "Книга Excel не записана: ")) + lxw_strerror(error));
+    throw Failure(FailureKind::FileError, std::string(Translate("Workbook", "Книга Excel не записана: ")) + Xlsx().lxw_strerror(error));
 }
 
 void Check(lxw_error error) {
     if (error != LXW_NO_ERROR) Refuse(error);
 }
 
-void FillSheet(lxw_workbook* book, const TableSheet& sheet, lxw_format* bold) {
-    lxw_worksheet* ws = workbook_add_worksheet(book, sheet.name.c_str());
+void FillSheet(const XlsxLibrary& xlsx, lxw_workbook* book, const TableSheet& sheet, lxw_format* bold) {
+    lxw_worksheet* ws = xlsx.workbook_add_worksheet(book, sheet.name.c_str());
     if (!ws) throw Failure(FailureKind::FileError, Translate("Workbook", "Книга Excel не записана: лист «") + sheet.name + Translate("Workbook", "» не создан"));
     const Table& table = *sheet.table;
     for (std::size_t c = 0; c < table.header.size(); ++c)
-        Check(worksheet_write_string(ws, 0, static_cast<lxw_col_t>(c), table.header[c].c_str(), bold));
+        Check(xlsx.worksheet_write_string(ws, 0, static_cast<lxw_col_t>(c), table.header[c].c_str(), bold));
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const auto row = static_cast<lxw_row_t>(r + 1);
         for (std::size_t c = 0; c < table.rows[r].size(); ++c) {
@@ -62,14 +62,14 @@ void FillSheet(lxw_workbook* book, const TableSheet& sheet, lxw_format* bold) {
             const auto col = static_cast<lxw_col_t>(c);
             if (cell.kind == TableCell::Kind::Number)
                 // Minus zero as 0, as in the CSV.
-                Check(worksheet_write_number(ws, row, col, cell.number == 0 ? 0.0 : cell.number, nullptr));
+                Check(xlsx.worksheet_write_number(ws, row, col, cell.number == 0 ? 0.0 : cell.number, nullptr));
             else if (cell.kind == TableCell::Kind::Text)
-                Check(worksheet_write_string(ws, row, col, cell.text.c_str(), nullptr));
+                Check(xlsx.worksheet_write_string(ws, row, col, cell.text.c_str(), nullptr));
         }
     }
     if (!table.header.empty())
-        Check(worksheet_set_column(ws, 0, static_cast<lxw_col_t>(table.header.size() - 1), 14, nullptr));
-    worksheet_freeze_panes(ws, 1, 0);
+        Check(xlsx.worksheet_set_column(ws, 0, static_cast<lxw_col_t>(table.header.size() - 1), 14, nullptr));
+    xlsx.worksheet_freeze_panes(ws, 1, 0);
 }
 
 }  // namespace
@@ -78,19 +78,20 @@ std::string WorkbookXlsxBytes(const std::vector<TableSheet>& sheets) {
     const TemporaryFolder folder;
     const std::string file = (folder.path() / "book.xlsx").string();
     std::string tmpdir = folder.path().string();
+    const XlsxLibrary& xlsx = Xlsx();
     lxw_workbook_options options{};
     options.tmpdir = tmpdir.data();
-    lxw_workbook* book = workbook_new_opt(file.c_str(), &options);
+    lxw_workbook* book = xlsx.workbook_new_opt(file.c_str(), &options);
     if (!book) throw Failure(FailureKind::FileError, Translate("Workbook", "Книга Excel не записана: библиотека не создала книгу"));
     try {
-        lxw_format* bold = workbook_add_format(book);
-        format_set_bold(bold);
-        for (const TableSheet& sheet : sheets) FillSheet(book, sheet, bold);
+        lxw_format* bold = xlsx.workbook_add_format(book);
+        xlsx.format_set_bold(bold);
+        for (const TableSheet& sheet : sheets) FillSheet(xlsx, book, sheet, bold);
     } catch (...) {
-        workbook_close(book);
+        xlsx.workbook_close(book);
         throw;
     }
-    Check(workbook_close(book));
+    Check(xlsx.workbook_close(book));
     std::ifstream in(file, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof())

@@ -2616,5 +2616,17 @@ Data file «</translation>
         <source>Распечатка</source>
         <translation>Listing</translation>
     </message>
+    <message>
+        <source>Книга Excel не записана: не удалось загрузить %1 библиотеки libxlsxwriter (%2)</source>
+        <translation>Excel workbook not written: could not load the %1 of the libxlsxwriter library (%2)</translation>
+    </message>
+    <message>
+        <source>файл</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>функцию </source>
+        <translation>function </translation>
+    </message>
 </context>
 </TS>

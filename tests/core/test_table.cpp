@@ -22,6 +22,7 @@
 #include "output/station_table.h"
 #include "output/table.h"
 #include "output/table_xlsx.h"
+#include "output/xlsx_library.h"
 #include "tests/core/zip_entry.h"
 
 namespace {
@@ -210,5 +211,31 @@ TEST(Xlsx, FailuresNameTheFile) {
         }
     }
     EXPECT_TRUE(std::filesystem::is_empty(dir));
+    std::filesystem::remove_all(dir);
+}
+
+// The library is loaded when the first workbook is written: one that cannot
+// be loaded refuses the workbook with the reason and the file, writes
+// nothing, and the next workbook tries again.
+TEST(Xlsx, MissingLibraryRefusesTheWorkbook) {
+    const auto dir = TestFolder("wingloads-xlsx-lib-");
+    const std::string path = (dir / "t.xlsx").string();
+    const Table table{{"k"}, {{TableCell::Of(1.0)}}};
+    SetXlsxLibraryFileForTests("libwingloads-no-such-xlsxwriter.so.4");
+    try {
+        WriteTableXlsx(path, table);
+        ADD_FAILURE() << path << " was written";
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.kind(), FailureKind::FileError);
+        EXPECT_NE(std::string(f.what()).find("Книга Excel не записана: не удалось загрузить файл библиотеки libxlsxwriter ("),
+                  std::string::npos)
+            << f.what();
+        EXPECT_NE(std::string(f.what()).find("libwingloads-no-such-xlsxwriter.so.4"), std::string::npos) << f.what();
+        EXPECT_NE(f.detail().find(path), std::string::npos) << f.detail();
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
+    SetXlsxLibraryFileForTests("");
+    WriteTableXlsx(path, table);
+    EXPECT_TRUE(std::filesystem::is_regular_file(path));
     std::filesystem::remove_all(dir);
 }

@@ -36,11 +36,11 @@ synopsis=$(field Description | sed -n 1p)
 [ "$(field Description | wc -l)" -gt 2 ] || fail "Description has no extended text"
 
 # Depends as package names: what dpkg-shlibdeps found for the linked
-# libraries, and the fonts and libcups2 (loaded at the first print), which
-# nothing links.
+# libraries, and the fonts, libcups2 (loaded at the first print) and
+# libxlsxwriter4 (loaded at the first workbook), which nothing links.
 depends=$(field Depends | tr ',' '\n' | sed -E 's/^ *([^ ]+).*/\1/')
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 \
-               'libqcustomplot.*' libcups2 fonts-dejavu-core fonts-dejavu-extra; do
+               'libqcustomplot.*' libcups2 libxlsxwriter4 fonts-dejavu-core fonts-dejavu-extra; do
   printf '%s\n' "$depends" | grep -qx "$package" || fail "Depends lacks $package: $(field Depends)"
 done
 field Depends | grep -qE 'libc6 \(>= [0-9]' || fail "Depends: libc6 without a computed version: $(field Depends)"
