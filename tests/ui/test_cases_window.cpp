@@ -452,8 +452,9 @@ void TestCasesWindow::manyCurvesDrawnAlikeByAnyNumberOfThreads() {
     QCOMPARE(static_cast<int>(more->curves().size()), Count - 10);
 
     QCustomPlot& chart = *window_->chart();
-    for (const QCPRange& span : {chart.xAxis->range(), QCPRange(1.2, 4.1)}) {
+    for (const QCPRange& span : {chart.xAxis->range(), QCPRange(0.22, 0.61)}) {
         chart.xAxis->setRange(span);
+        QCOMPARE(chart.xAxis->range(), span);
         QImage pictures[3];
         const unsigned threads[3] = {1, 2, 5};
         for (int i = 0; i < 3; ++i) {
