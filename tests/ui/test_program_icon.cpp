@@ -37,8 +37,10 @@ private:
 };
 
 void TestProgramIcon::iconHasTheRenderingsAndTheEntryName() {
+    // The icon is set once the start window has been painted.
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
+    QVERIFY(start_.windowHandle() && start_.windowHandle()->icon().cacheKey() == QApplication::windowIcon().cacheKey());
     const QIcon icon = QApplication::windowIcon();
-    QVERIFY(!icon.isNull());
     // Title bars draw 16, task bars and switchers 32 to 64 pixels: each is a
     // rendering of its own, not a scaled one. Every size a window's icon has
     // is decoded when the window is first shown, so none is larger than the

@@ -2,6 +2,7 @@
 #include "ui/shell/application.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QTimer>
 
 #include "model/wing_model.h"
@@ -15,6 +16,32 @@ namespace {
 // The one model of the run (about 350 KB), zero at start as the record
 // requires; static storage keeps it off the stack.
 WingModel TheModel;
+
+void SetProgramIcon() {
+    if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(ProgramIcon());
+}
+
+// The program's icon is given to the windows once the start window has been
+// painted: under X each of its sizes is decoded and sent to the window
+// system when it is set, a few milliseconds the first paint need not wait
+// for. Every window, the start window included, has it from then on; a start
+// window that is not painted at once (minimised) has it after a second.
+class IconAfterFirstPaint : public QObject {
+public:
+    explicit IconAfterFirstPaint(QWidget& window) : QObject(&window) {
+        window.installEventFilter(this);
+        QTimer::singleShot(1000, this, &SetProgramIcon);
+    }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, &SetProgramIcon);
+        }
+        return false;
+    }
+};
 }  // namespace
 
 int RunApplication(int& argc, char** argv,
@@ -26,12 +53,13 @@ int RunApplication(int& argc, char** argv,
     // window captions are left as they are (a display name would be appended
     // to each of them).
     QApplication::setApplicationName(ApplicationTitle());
-    // One icon for every window, and the desktop entry's name, by which the
-    // desktop finds the entry's name and icon for the running program.
-    QApplication::setWindowIcon(ProgramIcon());
+    // The desktop entry's name, by which the desktop finds the entry's name
+    // and icon for the running program; the windows' own icon follows the
+    // first paint.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(WingLoadsDesktopId));
 
     StartWindow startWindow(TheModel);
+    new IconAfterFirstPaint(startWindow);
     startWindow.show();
     // From within the message loop: the dialogs it opens are modal.
     if (!dataFile.isEmpty())
