@@ -41,7 +41,7 @@ endfunction()
 # Gives `target` the compiled header if one of its sources includes
 # qcustomplot.h; its other sources are compiled without it.
 function(wingloads_qcustomplot_pch target)
-  if(NOT WINGLOADS_PCH)
+  if(NOT WINGLOADS_PCH OR WINGLOADS_UNITY)
     return()
   endif()
   _wingloads_qcustomplot_headers(headers)

@@ -10,7 +10,7 @@
 
 namespace {
 
-[[noreturn]] void Refuse(const std::string& cause) {
+[[noreturn]] void RefuseTable(const std::string& cause) {
     throw Failure(FailureKind::SpanLoadingRefused, Translate("SpanLoading", "Распределение нагрузки по размаху не принято"))
         .WithDetail(cause);
 }
@@ -21,13 +21,13 @@ struct Knot {
 
 // The table mirrored about the root, ending at 0 at both tips.
 std::vector<Knot> MirroredKnots(const std::vector<SpanLoadingPoint>& table) {
-    if (table.size() < 2) Refuse(Translate("SpanLoading", "в таблице меньше двух точек"));
+    if (table.size() < 2) RefuseTable(Translate("SpanLoading", "в таблице меньше двух точек"));
     for (std::size_t i = 0; i < table.size(); ++i) {
         const double z = table[i].Z;
-        if (!(z >= 0 && z <= 1)) Refuse(Translate("SpanLoading", "точка ") + std::to_string(i + 1) + Translate("SpanLoading", " лежит вне полуразмаха"));
+        if (!(z >= 0 && z <= 1)) RefuseTable(Translate("SpanLoading", "точка ") + std::to_string(i + 1) + Translate("SpanLoading", " лежит вне полуразмаха"));
         if (i > 0 && !(z > table[i - 1].Z))
-            Refuse(Translate("SpanLoading", "точки ") + std::to_string(i) + Translate("SpanLoading", " и ") + std::to_string(i + 1) + Translate("SpanLoading", " не по возрастанию z"));
-        if (!std::isfinite(table[i].Value)) Refuse(Translate("SpanLoading", "точка ") + std::to_string(i + 1) + Translate("SpanLoading", ": нагрузка не число"));
+            RefuseTable(Translate("SpanLoading", "точки ") + std::to_string(i) + Translate("SpanLoading", " и ") + std::to_string(i + 1) + Translate("SpanLoading", " не по возрастанию z"));
+        if (!std::isfinite(table[i].Value)) RefuseTable(Translate("SpanLoading", "точка ") + std::to_string(i + 1) + Translate("SpanLoading", ": нагрузка не число"));
     }
     std::vector<Knot> half;
     for (const SpanLoadingPoint& p : table) half.push_back({p.Z, p.Value, 0});
@@ -107,7 +107,7 @@ Distribution TableCirculation(const std::vector<SpanLoadingPoint>& table) {
             area += SegmentIntegral(knots[i], knots[i + 1]) / 2;
     }
     if (!(area > 0) || !std::isfinite(static_cast<double>(area)))
-        Refuse(Translate("SpanLoading", "интеграл нагрузки по полуразмаху не больше нуля"));
+        RefuseTable(Translate("SpanLoading", "интеграл нагрузки по полуразмаху не больше нуля"));
     Distribution circulation{};
     std::size_t seg = 0;
     for (int s = 0; s < StationCount; ++s) {

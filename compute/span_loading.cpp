@@ -17,7 +17,7 @@ namespace {
 
 constexpr Extended Pi = std::numbers::pi_v<long double>;
 
-[[noreturn]] void Refuse(const std::string& cause) {
+[[noreturn]] void RefuseCirculation(const std::string& cause) {
     throw Failure(FailureKind::SpanLoadingRefused, Translate("SpanLoading", "Распределение циркуляции не рассчитано")).WithDetail(cause);
 }
 
@@ -28,11 +28,11 @@ std::string Text(double x) {
 }
 
 void RequirePlanform(const Planform& p) {
-    if (!(p.Span > 0)) Refuse(Translate("SpanLoading", "размах крыла должен быть больше 0: ") + Text(p.Span));
-    if (!(p.RootChord > 0)) Refuse(Translate("SpanLoading", "корневая хорда должна быть больше 0: ") + Text(p.RootChord));
-    if (!(p.TipChord >= 0)) Refuse(Translate("SpanLoading", "концевая хорда не может быть меньше 0: ") + Text(p.TipChord));
+    if (!(p.Span > 0)) RefuseCirculation(Translate("SpanLoading", "размах крыла должен быть больше 0: ") + Text(p.Span));
+    if (!(p.RootChord > 0)) RefuseCirculation(Translate("SpanLoading", "корневая хорда должна быть больше 0: ") + Text(p.RootChord));
+    if (!(p.TipChord >= 0)) RefuseCirculation(Translate("SpanLoading", "концевая хорда не может быть меньше 0: ") + Text(p.TipChord));
     if (!std::isfinite(p.Span) || !std::isfinite(p.RootChord) || !std::isfinite(p.TipChord))
-        Refuse(Translate("SpanLoading", "размеры крыла вне диапазона чисел"));
+        RefuseCirculation(Translate("SpanLoading", "размеры крыла вне диапазона чисел"));
 }
 
 // The chord at z over the mean chord: the chord distribution of area 1.
@@ -52,7 +52,7 @@ public:
             int p = col;
             for (int r = col + 1; r < n; ++r)
                 if (std::fabs(lu_[r * n + col]) > std::fabs(lu_[p * n + col])) p = r;
-            if (lu_[p * n + col] == 0) Refuse(Translate("SpanLoading", "система уравнений несущей линии вырождена"));
+            if (lu_[p * n + col] == 0) RefuseCirculation(Translate("SpanLoading", "система уравнений несущей линии вырождена"));
             pivot_[col] = p;
             if (p != col)
                 for (int c = 0; c < n; ++c) std::swap(lu_[col * n + c], lu_[p * n + c]);
@@ -165,14 +165,14 @@ namespace {
 // The collocation solution with `terms` odd sine terms.
 LiftingLineSolution SolveCollocation(const StraightWing& w, const SpanLoading& q, int terms) {
     if (!(w.Span > 0) || !(w.Area > 0) || !std::isfinite(w.Span) || !std::isfinite(w.Area))
-        Refuse(Translate("SpanLoading", "размах и площадь крыла должны быть больше 0"));
+        RefuseCirculation(Translate("SpanLoading", "размах и площадь крыла должны быть больше 0"));
     if (!(q.SectionLiftSlope > 0) || !std::isfinite(q.SectionLiftSlope))
-        Refuse(Translate("SpanLoading", "наклон кривой подъёмной силы профиля должен быть больше 0: ") + Text(q.SectionLiftSlope));
+        RefuseCirculation(Translate("SpanLoading", "наклон кривой подъёмной силы профиля должен быть больше 0: ") + Text(q.SectionLiftSlope));
     if (!std::isfinite(q.Twist) || !std::isfinite(q.WingLiftCoefficient))
-        Refuse(Translate("SpanLoading", "крутка или коэффициент подъёмной силы вне диапазона чисел"));
+        RefuseCirculation(Translate("SpanLoading", "крутка или коэффициент подъёмной силы вне диапазона чисел"));
     const bool twisted = q.Twist != 0;
     if (twisted && q.WingLiftCoefficient == 0)
-        Refuse(Translate("SpanLoading", "при крутке нужен коэффициент подъёмной силы крыла, отличный от 0"));
+        RefuseCirculation(Translate("SpanLoading", "при крутке нужен коэффициент подъёмной силы крыла, отличный от 0"));
     const int n = terms;
     const Extended b = w.Span;
     const Extended aspect = b * b / w.Area;
@@ -217,7 +217,7 @@ LiftingLineSolution SolveCollocation(const StraightWing& w, const SpanLoading& q
 }  // namespace
 
 LiftingLineSolution SolveLiftingLine(const StraightWing& w, const SpanLoading& q, int terms) {
-    if (terms < 2) Refuse(Translate("SpanLoading", "слишком мало членов ряда несущей линии"));
+    if (terms < 2) RefuseCirculation(Translate("SpanLoading", "слишком мало членов ряда несущей линии"));
     // The series converges as 1 / N^2 (the chord's kink at the root): the
     // solutions with N / 2 and N terms, extrapolated to N -> infinity
     // (Richardson), are as close as about four times N terms alone.
@@ -240,7 +240,7 @@ SpanLoadingResult ComputeSpanLoading(const Planform& p, const SpanLoading& loadi
     SpanLoadingResult r;
     switch (loading.Method) {
     case SpanLoadingMethod::Typed:
-        Refuse(Translate("SpanLoading", "значения циркуляции введены, а не рассчитываются"));
+        RefuseCirculation(Translate("SpanLoading", "значения циркуляции введены, а не рассчитываются"));
     case SpanLoadingMethod::Elliptic:
         for (int k = 0; k < StationCount; ++k) r.Circulation[k] = EllipticCirculation(double(Extended(k) / IntervalCount));
         break;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "input/byte_order_mark.h"
 #include "input/conversions.h"
 #include "input/field_text.h"
 #include "input/file_place.h"
@@ -18,7 +19,6 @@ const char* const NotATextFile = TEXT_NOOP("DataFile", "Файл данных н
 
 namespace {
 
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsValueChar(char c) { return static_cast<unsigned char>(c) > 32; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -37,7 +37,7 @@ int LineAt(std::string_view text, std::size_t pos) {
 class LineReader {
 public:
     explicit LineReader(std::string_view text) : text_(text) {
-        if (text_.starts_with(ByteOrderMark)) pos_ = ByteOrderMark.size();
+        if (text_.starts_with(Utf8ByteOrderMark)) pos_ = Utf8ByteOrderMark.size();
     }
 
     // Skips every character with a code of 32 or less, line ends included.

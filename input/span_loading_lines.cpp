@@ -5,18 +5,13 @@
 #include <cmath>
 
 #include "input/file_place.h"
+#include "input/line_trim.h"
 #include "model/failure.h"
 #include "model/text_language.h"
 
 namespace {
 
 constexpr const char* Meaning = TEXT_NOOP("DataFile", "распределение нагрузки по размаху");
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && static_cast<unsigned char>(s.front()) <= 32) s.remove_prefix(1);
-    while (!s.empty() && static_cast<unsigned char>(s.back()) <= 32) s.remove_suffix(1);
-    return s;
-}
 
 class Lines {
 public:
@@ -43,7 +38,7 @@ private:
 };
 
 bool ReadNumber(std::string_view s, double& x) {
-    s = Trim(s);
+    s = TrimLine(s);
     const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), x);
     return error == std::errc() && end == s.data() + s.size() && std::isfinite(x);
 }
@@ -55,8 +50,8 @@ bool HoldsSpanLoading(std::string_view rest) {
     std::string_view line;
     do {
         if (!lines.Next(line)) return false;
-    } while (Trim(line).empty());
-    return Trim(line) == SpanLoadingMarker;
+    } while (TrimLine(line).empty());
+    return TrimLine(line) == SpanLoadingMarker;
 }
 
 SpanLoading ReadSpanLoadingLines(std::string_view rest, int firstLine, const std::string& place) {
@@ -64,7 +59,7 @@ SpanLoading ReadSpanLoadingLines(std::string_view rest, int firstLine, const std
     Lines lines(rest, firstLine);
     std::string_view line;
     do lines.Next(line);
-    while (Trim(line).empty());
+    while (TrimLine(line).empty());
 
     SpanLoading loading;
     bool haveMethod = false;
@@ -72,15 +67,15 @@ SpanLoading ReadSpanLoadingLines(std::string_view rest, int firstLine, const std
     auto refuseAt = [&](int number, std::string_view text) {
         throw Failure(FailureKind::InvalidNumericInput)
             .WithDetail(place + Translate("DataFile", ", строка ") + std::to_string(number) + " («" +
-                        Translate("DataFile", Meaning) + "»): " + QuotedText(Trim(text)));
+                        Translate("DataFile", Meaning) + "»): " + QuotedText(TrimLine(text)));
     };
     auto refuse = [&](std::string_view text) { refuseAt(lines.number(), text); };
     while (lines.Next(line)) {
-        const std::string_view text = Trim(line);
+        const std::string_view text = TrimLine(line);
         if (text.empty()) continue;
         const std::size_t equals = text.find('=');
         if (equals == std::string_view::npos) refuse(text);
-        const std::string_view key = Trim(text.substr(0, equals)), value = Trim(text.substr(equals + 1));
+        const std::string_view key = TrimLine(text.substr(0, equals)), value = TrimLine(text.substr(equals + 1));
         if (key == "method") {
             if (haveMethod || !SpanLoadingMethodFromName(value, loading.Method) ||
                 loading.Method == SpanLoadingMethod::Typed)

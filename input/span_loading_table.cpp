@@ -7,8 +7,10 @@
 #include <cmath>
 #include <optional>
 
+#include "input/byte_order_mark.h"
 #include "input/file_place.h"
 #include "input/file_read.h"
+#include "input/line_trim.h"
 #include "model/failure.h"
 
 namespace {
@@ -21,7 +23,7 @@ struct Line {
 };
 
 std::vector<Line> SplitLines(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    if (text.starts_with(Utf8ByteOrderMark)) text.remove_prefix(Utf8ByteOrderMark.size());
     std::vector<Line> lines;
     int number = 1;
     std::size_t start = 0;
@@ -33,12 +35,6 @@ std::vector<Line> SplitLines(std::string_view text) {
         }
     }
     return lines;
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && static_cast<unsigned char>(s.front()) <= 32) s.remove_prefix(1);
-    while (!s.empty() && static_cast<unsigned char>(s.back()) <= 32) s.remove_suffix(1);
-    return s;
 }
 
 std::vector<std::string_view> Blanks(std::string_view s) {
@@ -68,14 +64,14 @@ std::vector<std::string_view> Fields(std::string_view s, bool& decimalComma) {
     std::size_t start = 0;
     for (std::size_t i = 0; i <= s.size(); ++i)
         if (i == s.size() || s[i] == separator) {
-            fields.push_back(Trim(s.substr(start, i - start)));
+            fields.push_back(TrimLine(s.substr(start, i - start)));
             start = i + 1;
         }
     return fields;
 }
 
 std::optional<double> Number(std::string_view s, bool decimalComma) {
-    std::string text(Trim(s));
+    std::string text(TrimLine(s));
     if (decimalComma) std::replace(text.begin(), text.end(), ',', '.');
     if (!text.empty() && text.front() == '+') text.erase(0, 1);
     double x = 0;
@@ -86,7 +82,7 @@ std::optional<double> Number(std::string_view s, bool decimalComma) {
 
 [[noreturn]] void Refuse(const std::string& place, const Line& line, const std::string& cause) {
     throw Failure(FailureKind::FileError, Translate("SpanLoadingTable", Unread))
-        .WithDetail(place + Translate("SpanLoadingTable", ", строка ") + std::to_string(line.number) + ": " + cause + " " + QuotedText(Trim(line.text)));
+        .WithDetail(place + Translate("SpanLoadingTable", ", строка ") + std::to_string(line.number) + ": " + cause + " " + QuotedText(TrimLine(line.text)));
 }
 
 [[noreturn]] void RefuseWhole(const std::string& place, const std::string& cause) {
@@ -133,7 +129,7 @@ std::vector<SpanLoadingPoint> ReadTwoColumns(const std::vector<Line>& lines, con
     std::optional<bool> metres;
     bool first = true;
     for (const Line& line : lines) {
-        const std::string_view text = Trim(line.text);
+        const std::string_view text = TrimLine(line.text);
         if (text.empty() || text.front() == '#') continue;
         bool decimalComma = false;
         const auto fields = Fields(text, decimalComma);

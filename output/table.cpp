@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <charconv>
 
-namespace {
+#include "input/byte_order_mark.h"
 
-constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+namespace {
 
 std::string CellText(const TableCell& cell) {
     switch (cell.kind) {

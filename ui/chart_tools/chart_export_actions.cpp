@@ -87,3 +87,5 @@ bool ChartExporter::Copy() {
     if (!HasNumbers() || !source_.clipboardText) return false;
     return RunAction([this] { QApplication::clipboard()->setText(ClipboardText()); });
 }
+
+#include "moc_chart_export_actions.cpp"

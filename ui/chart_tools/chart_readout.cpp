@@ -178,3 +178,5 @@ ChartReadout::Hidden::Hidden(ChartReadout& readout)
 ChartReadout::Hidden::~Hidden() {
     if (layer_) layer_->setVisible(wasVisible_);
 }
+
+#include "moc_chart_readout.cpp"

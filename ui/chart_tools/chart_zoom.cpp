@@ -127,3 +127,5 @@ HorizontalZoom::FullView::~FullView() {
     zoom_.chart_.xAxis->setRange(keys_);
     zoom_.chart_.yAxis->setRange(values_);
 }
+
+#include "moc_chart_zoom.cpp"

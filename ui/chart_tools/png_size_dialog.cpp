@@ -43,3 +43,5 @@ PngSizeDialog::PngSizeDialog(QSize suggested, QWidget* parent) : QDialog(parent)
 }
 
 QSize PngSizeDialog::PictureSize() const { return QSize(width_->value(), height_->value()); }
+
+#include "moc_png_size_dialog.cpp"

@@ -95,3 +95,5 @@ void DiagramChart::FitValueAxis(const QCPRange* keys) {
     const ValueAxisRange range = FitValueAxisRange(inView, ValueScale(all), diagram_.axisFromZero && !keys);
     yAxis->setRange(range.lower, range.upper);
 }
+
+#include "moc_diagram_chart.cpp"

@@ -200,3 +200,5 @@ void WingLayoutChart::FitVerticalAxis() {
     const double spare = high > low ? 0.05 * (high - low) : 1.0;
     yAxis->setRange(low - spare, high + spare);
 }
+
+#include "moc_wing_layout_chart.cpp"

@@ -60,3 +60,5 @@ void CenteredDialog::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) CenterOnScreen(*this);
     QDialog::showEvent(event);
 }
+
+#include "moc_centered_dialog.cpp"

@@ -45,3 +45,5 @@ void DataFileLine::Elide() {
     const QString shown = fontMetrics().elidedText(full_, Qt::ElideMiddle, qMax(0, contentsRect().width()));
     if (shown != text()) setText(shown);
 }
+
+#include "moc_data_file_in_use.cpp"

@@ -4,14 +4,12 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QPointer>
-#include <QSettings>
 #include <QTranslator>
 
+#include "ui/common/program_settings.h"
 #include "ui/common/qt_translations.h"
 
 namespace {
-
-QSettings Settings() { return QSettings(QStringLiteral("wing-loads"), QStringLiteral("wingloads")); }
 
 const QString LanguageKey = QStringLiteral("display/language");
 const QString UnitsKey = QStringLiteral("display/units");
@@ -21,7 +19,7 @@ const QString UnitsKey = QStringLiteral("display/units");
 DisplayChoice RememberedDisplayChoice() {
     DisplayChoice choice;
     choice.language = LocaleTextLanguage(LocaleOfMessages());
-    const QSettings settings = Settings();
+    const QSettings settings = ProgramSettings();
     if (auto language = TextLanguageNamed(settings.value(LanguageKey).toString().toStdString()))
         choice.language = *language;
     if (auto units = UnitSystemNamed(settings.value(UnitsKey).toString().toStdString())) choice.units = *units;
@@ -36,7 +34,7 @@ DisplayChoice RunDisplayChoice(const DisplayChoiceOverride& commandLine) {
 }
 
 void RememberDisplayChoice(const DisplayChoice& choice) {
-    QSettings settings = Settings();
+    QSettings settings = ProgramSettings();
     settings.setValue(LanguageKey, QString::fromLatin1(TextLanguageName(choice.language)));
     settings.setValue(UnitsKey, QString::fromLatin1(choice.units == UnitSystem::SI ? "si" : "tf"));
 }

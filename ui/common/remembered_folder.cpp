@@ -3,21 +3,20 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
+
+#include "ui/common/program_settings.h"
 
 namespace {
-
-QSettings Settings() { return QSettings(QStringLiteral("wing-loads"), QStringLiteral("wingloads")); }
 
 QString Key(const QString& kind) { return QStringLiteral("folders/") + kind; }
 
 }  // namespace
 
 QString RememberedFolder(const QString& kind) {
-    const QString folder = Settings().value(Key(kind)).toString();
+    const QString folder = ProgramSettings().value(Key(kind)).toString();
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::currentPath();
 }
 
 void RememberFolder(const QString& kind, const QString& chosenFile) {
-    Settings().setValue(Key(kind), QFileInfo(chosenFile).absolutePath());
+    ProgramSettings().setValue(Key(kind), QFileInfo(chosenFile).absolutePath());
 }

@@ -241,3 +241,5 @@ void CirculationDialog::NormaliseClick() {
     });
     if (outcome == OkOutcome::Done) ShowCirculation();
 }
+
+#include "moc_circulation_dialog.cpp"

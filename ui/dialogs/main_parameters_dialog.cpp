@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int EditWidth = 90;
+constexpr int ParameterEditWidth = 90;
 
 }  // namespace
 
@@ -41,7 +41,7 @@ MainParametersDialog::MainParametersDialog(WingModel& model,
     int i = 0;
     for (const InputField& field : DialogFields(InputDialog::MainParameters)) {
         auto* label = new QLabel(QString::fromUtf8(TableText(field.caption)), this);
-        QLineEdit* edit = edits_.Add(field, EditWidth, this);
+        QLineEdit* edit = edits_.Add(field, ParameterEditWidth, this);
         label->setBuddy(edit);
         const int row = i == 0 ? 0 : i - 1;
         const int column = i == 1 ? 2 : 0;
@@ -89,3 +89,5 @@ void MainParametersDialog::AcceptInputs() {
 }
 
 void MainParametersDialog::ShowMainParameters() { edits_.Show(model_); }
+
+#include "moc_main_parameters_dialog.cpp"

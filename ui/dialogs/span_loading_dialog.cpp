@@ -213,3 +213,5 @@ void SpanLoadingDialog::Redraw() {
 void SpanLoadingDialog::AcceptLoading() {
     if (RunAction([this] { ApplySpanLoading(model_, ReadLoading(true)); })) accept();
 }
+
+#include "moc_span_loading_dialog.cpp"

@@ -26,7 +26,7 @@
 namespace {
 
 constexpr int LabelWidth = 300;
-constexpr int EditWidth = 70;
+constexpr int TableEditWidth = 70;
 
 }  // namespace
 
@@ -70,7 +70,7 @@ TanksComponentsAxesDialog::TanksComponentsAxesDialog(WingModel& model,
             grid->addWidget(label, ++row, 0);
             column = 0;
         }
-        QLineEdit* edit = edits_.Add(field, EditWidth, this);
+        QLineEdit* edit = edits_.Add(field, TableEditWidth, this);
         if (column == 0) label->setBuddy(edit);
         grid->addWidget(edit, row, ++column);
     }
@@ -129,3 +129,5 @@ void TanksComponentsAxesDialog::SaveInputDataAsClick() {
 }
 
 void TanksComponentsAxesDialog::ShowTanksComponentsAxes() { edits_.Show(model_); }
+
+#include "moc_tanks_components_axes_dialog.cpp"

@@ -235,3 +235,5 @@ void DiagramMenu::ShowSummary() {
     if (!summary_) summary_ = new SummaryWindow(model_, this);
     summary_->exec();
 }
+
+#include "moc_diagram_menu.cpp"

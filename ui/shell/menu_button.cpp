@@ -17,3 +17,5 @@ void MenuButton::paintEvent(QPaintEvent*) {
     painter.drawItemText(contents, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
                          palette(), isEnabled(), caption, QPalette::ButtonText);
 }
+
+#include "moc_menu_button.cpp"

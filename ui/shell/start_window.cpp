@@ -261,3 +261,5 @@ void StartWindow::OpenDataFile(const QString& path) {
     if (!warning.empty()) ShowWarning(QString::fromStdString(warning));
     MainParameters().exec();
 }
+
+#include "moc_start_window.cpp"

@@ -165,3 +165,5 @@ std::size_t CaseCurves::Runs(const QPainter& painter) const {
         drawingThreads_ > 0 ? drawingThreads_ : std::min(MaxDrawingThreads, std::max(1u, std::thread::hardware_concurrency()));
     return std::clamp<std::size_t>(curves_.size() / MinCurvesPerThread, 1, threads);
 }
+
+#include "moc_case_curves.cpp"

@@ -45,3 +45,5 @@ bool CaseProgress::Cancelled(std::size_t done) {
     }
     return dialog_->wasCanceled();
 }
+
+#include "moc_case_progress.cpp"

@@ -67,3 +67,5 @@ void CaseVariantDialog::ShowName() {
     }
     name_->setText(tr("Имя: «%1»").arg(name));
 }
+
+#include "moc_case_variant_dialog.cpp"

@@ -25,6 +25,8 @@
 #include "model/failure.h"
 #include "output/units.h"
 #include "output/station_table.h"
+#include "ui/common/local_path.h"
+#include "ui/common/table_cells.h"
 #include "ui/common/native_window_release.h"
 #include "ui/windows/case_curves.h"
 #include "ui/windows/case_progress.h"
@@ -60,16 +62,12 @@ constexpr int LegendNameWidth = 220;
 
 const QString DataFolderKey = QStringLiteral("case-data-files");
 const QString ListFolderKey = QStringLiteral("case-lists");
-const QString ExportFolderKey = QStringLiteral("case-envelope-exports");
-
-std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+const QString CasesExportFolderKey = QStringLiteral("case-envelope-exports");
 
 // The unit of a diagram, as its station table gives it: "Т" for Q.
 // The envelope stays in tonnes-force in either unit system, as the command
 // line's envelope does; the unit is worded in the language of the run.
 QString UnitOf(const Diagram& d) { return QString::fromStdString(UnitText(DiagramUnit(d), UnitSystem::TonnesForce)); }
-
-QString Plain(double x) { return QLocale::c().toString(x, 'g', QLocale::FloatingPointShortest); }
 
 // The failure's first line as the error box shows it, and its second line.
 QString MarkOf(const LoadCase& c) {
@@ -102,12 +100,6 @@ std::array<Distribution, EnvelopeQuantityCount> DrawnValues(const WingModel& m) 
 
 std::unique_ptr<DrawnCase> DrawnOf(const WingModel& m) {
     return std::unique_ptr<DrawnCase>(new DrawnCase{DrawnValues(m), m.LoadFactor, m.TankCount, m.ComponentCount});
-}
-
-QTableWidgetItem* ReadOnlyItem(const QString& text) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    return item;
 }
 
 }  // namespace
@@ -256,7 +248,7 @@ CasesWindow::CasesWindow(const WingModel& dialogs, QWidget* parent)
         return QString::fromStdString(TabText({&stations, &key}));
     };
     source.xlsx = [this] { return QByteArray::fromStdString(EnvelopeXlsxBytes(*envelope_, CaseNamesInOrder())); };
-    tools_ = std::make_unique<ChartTools>(*this, *chart_, QList<ReadoutCurve>{}, std::move(source), ExportFolderKey);
+    tools_ = std::make_unique<ChartTools>(*this, *chart_, QList<ReadoutCurve>{}, std::move(source), CasesExportFolderKey);
     tools_->readout().SetWords([this](int k, double, const QList<ReadoutValue>&) { return ReadOutText(k); });
     connect(&tools_->readout(), &ChartReadout::Shown, this, [this](int k) {
         readOutStation_ = k;
@@ -707,3 +699,5 @@ void CasesWindow::SaveListClick() {
     if (path.isEmpty()) return;
     SaveList(path);
 }
+
+#include "moc_cases_window.cpp"

@@ -192,3 +192,5 @@ void DiagramWindow::PrintDiagram() {
         PrintDiagramChart(*chart_, diagram_);
     });
 }
+
+#include "moc_diagram_window.cpp"

@@ -22,6 +22,8 @@
 #include "ui/chart_tools/chart_tools.h"
 #include "ui/charts/chart.h"
 #include "ui/charts/chart_style.h"
+#include "ui/common/local_path.h"
+#include "ui/common/table_cells.h"
 #include "ui/common/error_box.h"
 #include "ui/common/file_dialog.h"
 
@@ -32,7 +34,7 @@ const QColor MassColors[] = {QColor(31, 119, 180), QColor(214, 39, 40), QColor(4
 constexpr int MassColorCount = sizeof MassColors / sizeof MassColors[0];
 
 const QString ParametersFolderKey = QStringLiteral("flight-parameters");
-const QString ExportFolderKey = QStringLiteral("flight-envelope-exports");
+const QString FlightExportFolderKey = QStringLiteral("flight-envelope-exports");
 QString ParametersFilter() {
     return QCoreApplication::translate("FlightEnvelopeWindow", "Параметры полёта (*.txt)");
 }
@@ -42,7 +44,6 @@ std::string FieldsPlace() {
     return QCoreApplication::translate("FlightEnvelopeWindow", "Окно «Огибающая полёта»").toStdString();
 }
 
-QString Plain(double x) { return QLocale::c().toString(x, 'g', QLocale::FloatingPointShortest); }
 QString Fixed(double x, int decimals) {
     QString text = QLocale::c().toString(x, 'f', decimals);
     if (text.startsWith(QLatin1Char('-'))) text.replace(0, 1, QChar(0x2212));
@@ -54,14 +55,6 @@ std::string FieldText(const QLineEdit* edit) {
     QString text = edit->text().trimmed();
     text.replace(QLatin1Char(','), QLatin1Char('.'));
     return text.toStdString();
-}
-
-std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-QTableWidgetItem* ReadOnlyItem(const QString& text) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-    return item;
 }
 
 void AddCurve(QCustomPlot& chart, const VnCurve& curve, const QPen& pen, const QString& name) {
@@ -212,7 +205,7 @@ FlightEnvelopeWindow::FlightEnvelopeWindow(const WingModel& dialogs,
         const Table corners = CornerTable(), design = DesignTable();
         return QString::fromStdString(TabText({&corners, &design}));
     };
-    tools_ = std::make_unique<ChartTools>(*this, *chart_, QList<ReadoutCurve>{}, std::move(source), ExportFolderKey);
+    tools_ = std::make_unique<ChartTools>(*this, *chart_, QList<ReadoutCurve>{}, std::move(source), FlightExportFolderKey);
     tools_->readout().SetWords([](int, double, const QList<ReadoutValue>&) { return QString(); });
     connect(&tools_->exporter(), &ChartExporter::Written, this,
             [this](const QString& path) { status_->setText(tr("Сохранено в «%1»").arg(path)); });
@@ -402,3 +395,5 @@ void FlightEnvelopeWindow::FillTable() {
         cornerTable_->setItem(r, 4, ReadOnlyItem(Fixed(row.corner.n, 2)));
     }
 }
+
+#include "moc_flight_envelope_window.cpp"

@@ -34,7 +34,7 @@ constexpr std::array<CurveLook, 5> CurveLooks = {{
 }};
 
 constexpr QSize FirstSize(900, 520);
-constexpr QSize SmallestChart(400, 240);
+constexpr QSize SmallestSummaryChart(400, 240);
 
 QString LegendText(const SummaryTerm& term) {
     return QString::fromStdString(TermSymbol(term)) + QStringLiteral(": ") + QString::fromUtf8(TableText(term.what));
@@ -50,7 +50,7 @@ SummaryWindow::SummaryWindow(const WingModel& model, QWidget* parent) : Centered
 
     chart_ = new Chart(this);  // gives back its paint buffers while the window is closed
     chart_->setObjectName(QStringLiteral("Chart1"));
-    chart_->setMinimumSize(SmallestChart);
+    chart_->setMinimumSize(SmallestSummaryChart);
     SetUpChart();
 
     auto* choices = new QButtonGroup(this);
@@ -173,3 +173,5 @@ Table SummaryWindow::StationRows() const {
                            points[i].values, UnitSystem::TonnesForce});
     return StationTable(points.back().keys.size(), shownSpan_, columns, DisplayUnits());
 }
+
+#include "moc_summary_window.cpp"

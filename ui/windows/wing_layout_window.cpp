@@ -27,12 +27,12 @@ namespace {
 // first size at the top, the legend's rows under it, the buttons at the
 // bottom; so it shows the whole drawing and the legend on a screen of
 // 800 by 600.
-constexpr QSize FirstWindowSize(799, 554);
+constexpr QSize LayoutFirstSize(799, 554);
 constexpr int HeadingHeight = 19;
 constexpr int LegendLineHeight = 15;
-constexpr int ButtonHeight = 27;
-constexpr int ButtonWidth = 100;
-constexpr QMargins WindowMargins(3, 0, 3, 9);
+constexpr int LayoutButtonHeight = 27;
+constexpr int LayoutButtonWidth = 100;
+constexpr QMargins LayoutMargins(3, 0, 3, 9);
 
 }  // namespace
 
@@ -41,10 +41,10 @@ WingLayoutWindow::WingLayoutWindow(const WingModel& model, QWidget* parent)
     setObjectName(QStringLiteral("TForm24"));
     ReleaseNativeWindowWhenClosed(this);
     setWindowTitle(tr("Компоновка крыла"));
-    resize(FirstWindowSize);
+    resize(LayoutFirstSize);
     if (const QScreen* screen = this->screen()) {
         const QRect available = screen->availableGeometry();
-        move(available.center() - QPoint(FirstWindowSize.width() / 2, FirstWindowSize.height() / 2));
+        move(available.center() - QPoint(LayoutFirstSize.width() / 2, LayoutFirstSize.height() / 2));
     }
 
     chart_ = new WingLayoutChart(this);
@@ -82,8 +82,8 @@ WingLayoutWindow::WingLayoutWindow(const WingModel& model, QWidget* parent)
     auto addButton = [&](const QString& caption, const char* name) {
         auto* button = new QPushButton(caption, this);
         button->setObjectName(QString::fromLatin1(name));
-        button->setMinimumWidth(ButtonWidth);
-        button->setFixedHeight(ButtonHeight);
+        button->setMinimumWidth(LayoutButtonWidth);
+        button->setFixedHeight(LayoutButtonHeight);
         button->setAutoDefault(false);
         return button;
     };
@@ -102,7 +102,7 @@ WingLayoutWindow::WingLayoutWindow(const WingModel& model, QWidget* parent)
     // it. When a print has fixed the chart's height, the room goes between
     // the chart and the legend.
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(WindowMargins);
+    column->setContentsMargins(LayoutMargins);
     column->setSpacing(0);
     column->addWidget(chart_, 1);
     column->addStretch(0);
@@ -177,3 +177,5 @@ void WingLayoutWindow::PrintLayout() {
     RunAction([this] { PrintWingLayoutChart(*chart_); });
     printing_ = false;
 }
+
+#include "moc_wing_layout_window.cpp"
