@@ -17,9 +17,9 @@ namespace {
 // fold waits for, and the fold itself. A thread that has computed case i
 // waits until the cases before it are folded, folds its own and lets the
 // next one in.
-class Sweep {
+class CaseSweep {
 public:
-    explicit Sweep(const std::vector<std::string>& paths) : paths_(paths) {}
+    explicit CaseSweep(const std::vector<std::string>& paths) : paths_(paths) {}
 
     void Work() {
         auto model = std::make_unique<WingModel>();
@@ -85,7 +85,7 @@ private:
 EnvelopeSweep SweepEnvelope(const std::vector<std::string>& paths, unsigned threads) {
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
     threads = static_cast<unsigned>(std::min<std::size_t>(threads, std::max<std::size_t>(1, paths.size())));
-    auto sweep = std::make_unique<Sweep>(paths);
+    auto sweep = std::make_unique<CaseSweep>(paths);
     {
         std::vector<std::jthread> helpers;
         for (unsigned t = 1; t < threads; ++t) helpers.emplace_back([&] { sweep->Work(); });

@@ -15,8 +15,6 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 std::size_t SkipBlanks(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size() && text[pos] == ' ') ++pos;
@@ -110,11 +108,11 @@ double ParseNumber(std::string_view text) {
     const std::size_t numberStart = pos;
 
     std::size_t integerDigits = 0;
-    while (pos < text.size() && IsDigit(text[pos])) ++pos, ++integerDigits;
+    while (pos < text.size() && IsDecimalDigit(text[pos])) ++pos, ++integerDigits;
     std::size_t fractionDigits = 0;
     if (pos < text.size() && text[pos] == '.') {
         ++pos;
-        while (pos < text.size() && IsDigit(text[pos])) ++pos, ++fractionDigits;
+        while (pos < text.size() && IsDecimalDigit(text[pos])) ++pos, ++fractionDigits;
     }
     if (integerDigits + fractionDigits == 0) ThrowInvalid();
     const std::size_t mantissaEnd = pos;
@@ -130,7 +128,7 @@ double ParseNumber(std::string_view text) {
             ++pos;
         }
         std::size_t exponentDigits = 0;
-        while (pos < text.size() && IsDigit(text[pos])) {
+        while (pos < text.size() && IsDecimalDigit(text[pos])) {
             if (exponent < 1'000'000'000) exponent = exponent * 10 + (text[pos] - '0');
             ++pos, ++exponentDigits;
         }

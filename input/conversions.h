@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+// An ASCII decimal digit, whatever the locale.
+inline bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
 // A double from an edit text: leading blanks, optional sign, digits with an
 // optional "." fraction, optional exponent, nothing after. Empty or blanks
 // only give 0. Throws Failure "Invalid numeric input" for any other text and

@@ -21,8 +21,7 @@ namespace {
 
 
 bool IsValueChar(char c) { return static_cast<unsigned char>(c) > 32; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsNumberChar(char c) { return IsDigit(c) || c == '.' || c == '+' || c == '-' || c == 'E' || c == 'e'; }
+bool IsNumberChar(char c) { return IsDecimalDigit(c) || c == '.' || c == '+' || c == '-' || c == 'E' || c == 'e'; }
 
 // The line, as an editor counts them, on which the byte at `pos` stands.
 int LineAt(std::string_view text, std::size_t pos) {
@@ -76,7 +75,7 @@ public:
         bool carriesExponent = false;
         for (std::size_t i = 0; i + 1 < token.size(); ++i)
             if (isExponent(token[i]) &&
-                (IsDigit(token[i + 1]) || (isSign(token[i + 1]) && i + 2 < token.size() && IsDigit(token[i + 2]))))
+                (IsDecimalDigit(token[i + 1]) || (isSign(token[i + 1]) && i + 2 < token.size() && IsDecimalDigit(token[i + 2]))))
                 carriesExponent = true;
         const bool valueEndsInExponent =
             !value.empty() && (isExponent(value.back()) || (isSign(value.back()) && value.size() > 1 &&
