@@ -37,7 +37,7 @@ CaseCurves::PixelMap::PixelMap(const QCPAxis& axis)
 void CaseCurves::Polylines::Draw(QPainter& painter, const std::vector<Curve>& curves, std::size_t from,
                                  std::size_t to) const {
     // The points go to a plain array: a QPolygonF checks for sharing at each
-    // point set, which kept the loop from overlapping its divisions.
+    // point set, a tenth of the drawing with thousands of curves.
     const std::size_t n = keyPixels.size();
     std::vector<QPointF> line(n);
     const double* keys = keyPixels.data();
