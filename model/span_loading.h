@@ -35,7 +35,7 @@ struct SpanLoading {
     double SectionLiftSlope = DefaultSectionLiftSlope;
     double WingLiftCoefficient = 0;
     // Imported only: the table's points, by increasing Z.
-    std::vector<SpanLoadingPoint> Table;
+    std::vector<SpanLoadingPoint> Table{};
 
     bool operator==(const SpanLoading&) const = default;
 };
