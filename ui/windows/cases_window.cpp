@@ -89,8 +89,8 @@ QIcon Swatch(const QColor& color) {
     return icon;
 }
 
-// The values are copied once into the new case, not zeroed first: with
-// thousands of cases the zeroing was a tenth of opening a list.
+// The values are copied once into the new case, not zeroed first and then
+// copied (40 KB a case, thousands of cases in a list).
 std::array<Distribution, EnvelopeQuantityCount> DrawnValues(const WingModel& m) {
     std::array<Distribution, EnvelopeQuantityCount> values;
     const auto& diagrams = EnvelopeDiagrams();
