@@ -6,10 +6,12 @@
 #include <optional>
 
 #include "app/argument_bytes.h"
-#include "app/report_command.h"
+#include "model/failure.h"
 #include "project_info.h"
 #include "ui/common/display_choice.h"
+#include "ui/common/report_request.h"
 #include "ui/shell/application.h"
+#include "ui/shell/work_module_loader.h"
 
 namespace {
 
@@ -109,6 +111,16 @@ int main(int argc, char** argv) {
                      Translate("CommandLine", "см. wingloads --help"));
         return 1;
     }
-    if (commandLine.report) return RunReportCommand(argc, argv, *commandLine.report);
-    return RunApplication(argc, argv, {}, commandLine.dataFile, commandLine.display);
+    if (commandLine.report) {
+        // The report is made by the work windows' module, as in the windows.
+        const WorkModule* module = nullptr;
+        try {
+            module = &LoadedWorkModule();
+        } catch (const Failure& failure) {
+            std::fprintf(stderr, "%s\n", FailureMessage(failure).c_str());
+            return 1;
+        }
+        return module->runReportCommand(argc, argv, *commandLine.report);
+    }
+    return RunApplication(argc, argv, &LoadedWorkWindows, {}, commandLine.dataFile, commandLine.display);
 }

@@ -32,6 +32,9 @@ install(FILES examples/default-wing.txt DESTINATION ${CMAKE_INSTALL_DOCDIR}/exam
 
 if(WINGLOADS_GUI)
   install(TARGETS wingloads RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # The work windows' module, private to the program, in its library folder.
+  install(TARGETS wingloads-work LIBRARY DESTINATION ${WINGLOADS_WORK_MODULE_DIR}
+          PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
   configure_file(${PROJECT_SOURCE_DIR}/data/wingloads.desktop.in
                  ${PROJECT_BINARY_DIR}/data/${WINGLOADS_APP_ID}.desktop @ONLY)

@@ -2583,6 +2583,21 @@ Data file «</translation>
     </message>
 </context>
 <context>
+    <name>WorkModule</name>
+    <message>
+        <source>Не удалось загрузить %1 окон расчета %2 (%3)</source>
+        <translation>Could not load the %1 of the calculation windows %2 (%3)</translation>
+    </message>
+    <message>
+        <source>модуль</source>
+        <translation>module</translation>
+    </message>
+    <message>
+        <source>точку входа модуля</source>
+        <translation>entry point of the module</translation>
+    </message>
+</context>
+<context>
     <name>Workbook</name>
     <message>
         <source>Не удалось создать временную папку для книги Excel</source>

@@ -16,8 +16,9 @@
 #include "bench/memory/window_exposed.h"
 #include "compute/stages.h"
 #include "input/default_inputs.h"
-#include "ui/shell/diagram_menu.h"
+#include "ui/work/diagram_menu.h"
 #include "ui/shell/start_window.h"
+#include "ui/work/start_work_windows.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
     static WingModel model;
     SetDefaultInputs(model);
     RunComputation(model);
-    StartWindow start(model);
+    StartWindow start(model, &NewWorkWindows);
     start.show();
     DiagramMenu menu(model, &start);
     QTimer::singleShot(0, &menu, [&menu] {

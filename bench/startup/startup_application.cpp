@@ -4,7 +4,8 @@
 
 #include "bench/startup/first_paint.h"
 #include "ui/shell/application.h"
+#include "ui/shell/work_module_loader.h"
 
 int main(int argc, char** argv) {
-    return RunApplication(argc, argv, [](QWidget& start) { FirstPaintReporter::Watch(start); });
+    return RunApplication(argc, argv, &LoadedWorkWindows, [](QWidget& start) { FirstPaintReporter::Watch(start); });
 }

@@ -7,7 +7,7 @@
 #  - Wings of ui/: every file of ui/ lies in a wing (a sub-folder, a library
 #    of its own), and a wing includes only itself and the wings on floors
 #    below it: common, charts <- print, chart_tools <- report, windows,
-#    dialogs <- shell. Wings on one floor never include each other.
+#    dialogs <- shell, work. Wings on one floor never include each other.
 #  - Circles: a file and its header are one unit; no unit reaches itself
 #    again through its includes (two files including each other, through
 #    headers too).
@@ -31,6 +31,7 @@ set(wing_rank_report 3)
 set(wing_rank_windows 3)
 set(wing_rank_dialogs 3)
 set(wing_rank_shell 4)
+set(wing_rank_work 4)
 
 # The wing of a path below ui/ ("ui/charts/chart.h" gives "charts"); empty
 # when the path lies in no known wing.

@@ -54,8 +54,8 @@ expected_files usr "$id" "${sizes[@]}" >"$work/expected"
 diff -u "$work/expected" "$work/actual" || fail "package files differ from the expected list (- expected, + packaged)"
 
 dpkg-deb -x "$deb" "$work/root"
-for program in wingloads wingloads-cli; do
-  readelf -S "$work/root/usr/bin/$program" | grep -q '\.debug_info' && fail "$program is not stripped"
+for program in bin/wingloads bin/wingloads-cli lib/wing-loads/wingloads-work.so; do
+  readelf -S "$work/root/usr/$program" | grep -q '\.debug_info' && fail "$program is not stripped"
 done
 [ "$failures" -eq 0 ] && echo "$(basename "$deb"): control fields and $(wc -l <"$work/expected") files checked"
 exit $((failures > 0))

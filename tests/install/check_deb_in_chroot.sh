@@ -62,9 +62,13 @@ out=$(in_root wingloads-cli --version) || fail "wingloads-cli --version: exit st
 [ "$out" = "wingloads-cli $version" ] || fail "wingloads-cli --version printed '$out'"
 out=$(in_root wingloads --version) || fail "wingloads --version: exit status $?"
 [ "$out" = "wingloads $version" ] || fail "wingloads --version printed '$out'"
-for program in wingloads wingloads-cli; do
-  in_root ldd "/usr/bin/$program" | grep 'not found' && fail "$program: libraries not found"
+for program in bin/wingloads bin/wingloads-cli lib/wing-loads/wingloads-work.so; do
+  in_root ldd "/usr/$program" | grep 'not found' && fail "$program: libraries not found"
 done
+# The report, made by the work module that the program loads.
+in_root sh -c 'cd /tmp && wingloads --report /tmp/report.pdf /usr/share/doc/wing-loads/examples/default-wing.txt' \
+  >/tmp/report.log 2>&1 || { status=$?; cat /tmp/report.log >&2; fail "wingloads --report: exit status $status"; }
+[ "$(head -c 5 "$root/tmp/report.pdf" 2>/dev/null)" = "%PDF-" ] || fail "wingloads --report wrote no PDF"
 header=$(in_root sh -c 'cd /tmp && wingloads-cli /usr/share/doc/wing-loads/examples/default-wing.txt' | head -1)
 [ "${header%$'\r'}" = 'k,Z,"Z, м","PA, Т/м","QA, Т","MA, Т*м","PK, Т/м","QK, Т","MK, Т*м","PB, Т/м","QB, Т","MB, Т*м","QG, Т","MG, Т*м","Q, Т","M, Т*м","MA1, Т*м","MK1, Т*м","PK1, Т*м","PA1, Т*м","MB1, Т*м","PK2, Т*м","PA2, Т*м"' ] \
   || fail "wingloads-cli on the installed example: header '$header'"

@@ -5,7 +5,8 @@
 # exactly the expected files with their modes, the icons at their sizes, the
 # configured files complete and naming each other by the one desktop id, and
 # the installed programs answering --version (the desktop program without a
-# display) and computing the example data file as the build does.
+# display) and computing the example data file as the build does, and the
+# desktop program writing its report with the installed work module.
 set -uo pipefail
 build=$1 source=$2 version=$3 id=$4
 shift 4
@@ -35,8 +36,8 @@ cmp -s "$source/data/copyright" "$share/doc/wing-loads/copyright" || fail "copyr
 grep -qx 'License: GPL-3.0-or-later' "$share/doc/wing-loads/copyright" || fail "copyright does not name GPL-3.0-or-later"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$share/metainfo/$id.metainfo.xml" \
   || fail "metainfo: project_license is not GPL-3.0-or-later"
-for program in wingloads wingloads-cli; do
-  readelf -S "$root/usr/bin/$program" | grep -q '\.debug_info' && fail "installed $program is not stripped"
+for program in bin/wingloads bin/wingloads-cli lib/wing-loads/wingloads-work.so; do
+  readelf -S "$root/usr/$program" | grep -q '\.debug_info' && fail "installed $program is not stripped"
 done
 cmp -s "$source/examples/default-wing.txt" "$share/doc/wing-loads/examples/default-wing.txt" || fail "example data file differs"
 
@@ -71,6 +72,10 @@ out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root/usr/bin/winglo
   || fail "built wingloads-cli on the example: exit status $?"
 cmp -s "$work/loads.csv" "$work/built.csv" \
   || fail "installed wingloads-cli: CSV of the example differs from the build's"
+# The report comes from the work module, found from the installed program.
+"$root/usr/bin/wingloads" --report "$work/report.pdf" "$share/doc/wing-loads/examples/default-wing.txt" \
+  >"$work/report.log" 2>&1 || { status=$?; cat "$work/report.log" >&2; fail "installed wingloads --report: exit status $status"; }
+[ "$(head -c 5 "$work/report.pdf" 2>/dev/null)" = "%PDF-" ] || fail "installed wingloads --report wrote no PDF"
 
 [ "$failures" -eq 0 ] && echo "installed tree: $(wc -l <"$work/expected") files checked"
 exit $((failures > 0))

@@ -2,14 +2,15 @@
 # Sourced by the installation tests. expected_files PREFIX ID SIZE...
 # prints, sorted, "MODE PATH" for every file that an installation under
 # PREFIX (a path without its leading slash, "usr") holds: the two programs,
-# the desktop entry, the metainfo and the icons under the desktop id, the
-# manual pages and the documentation.
+# the work windows' module, the desktop entry, the metainfo and the icons
+# under the desktop id, the manual pages and the documentation.
 expected_files() {
   local prefix=$1 id=$2 size
   shift 2
   {
     echo "755 $prefix/bin/wingloads"
     echo "755 $prefix/bin/wingloads-cli"
+    echo "644 $prefix/lib/wing-loads/wingloads-work.so"
     echo "644 $prefix/share/applications/$id.desktop"
     echo "644 $prefix/share/metainfo/$id.metainfo.xml"
     echo "644 $prefix/share/icons/hicolor/scalable/apps/$id.svg"

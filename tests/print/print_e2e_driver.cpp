@@ -21,7 +21,7 @@
 #include "compute/stages.h"
 #include "input/default_inputs.h"
 #include "model/diagram_table.h"
-#include "ui/shell/diagram_menu.h"
+#include "ui/work/diagram_menu.h"
 #include "ui/windows/diagram_window.h"
 #include "ui/dialogs/tanks_components_axes_dialog.h"
 #include "ui/common/error_box.h"

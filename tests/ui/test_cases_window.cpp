@@ -44,9 +44,10 @@
 #include "ui/windows/cases_window.h"
 #include "ui/chart_tools/chart_export.h"
 #include "ui/chart_tools/chart_tools.h"
-#include "ui/shell/diagram_menu.h"
+#include "ui/work/diagram_menu.h"
 #include "ui/common/error_box.h"
 #include "ui/shell/start_window.h"
+#include "ui/work/start_work_windows.h"
 
 namespace {
 
@@ -723,7 +724,7 @@ void TestCasesWindow::homeKey() {
 void TestCasesWindow::oneWindowFromTheStartAndTheMenu() {
     window_.reset();
     auto model = std::make_unique<WingModel>();
-    StartWindow start(*model);
+    StartWindow start(*model, &NewWorkWindows);
     start.show();
     QVERIFY(QTest::qWaitForWindowExposed(&start));
     int casesSeen = -1;

@@ -14,7 +14,7 @@
 #include "compute/stages.h"
 #include "input/default_inputs.h"
 #include "model/wing_model.h"
-#include "ui/shell/diagram_menu.h"
+#include "ui/work/diagram_menu.h"
 
 namespace {
 

@@ -38,8 +38,9 @@
 #include "ui/dialogs/circulation_dialog.h"
 #include "ui/dialogs/main_parameters_dialog.h"
 #include "ui/dialogs/tanks_components_axes_dialog.h"
-#include "ui/shell/diagram_menu.h"
+#include "ui/work/diagram_menu.h"
 #include "ui/shell/start_window.h"
+#include "ui/work/start_work_windows.h"
 #include "ui/windows/cases_window.h"
 #include "ui/windows/diagram_window.h"
 #include "ui/windows/flight_envelope_window.h"
@@ -223,7 +224,7 @@ private slots:
 
 private:
     std::unique_ptr<QWidget> Build(const QString& name) {
-        if (name == "start") return std::make_unique<StartWindow>(model_);
+        if (name == "start") return std::make_unique<StartWindow>(model_, &NewWorkWindows);
         if (name == "main parameters") return std::make_unique<MainParametersDialog>(model_, [] {});
         if (name == "circulation") return std::make_unique<CirculationDialog>(model_, [] {});
         if (name == "tanks, components, axes")

@@ -33,6 +33,7 @@
 #include "ui/common/data_file_in_use.h"
 #include "ui/common/error_box.h"
 #include "ui/shell/start_window.h"
+#include "ui/work/start_work_windows.h"
 
 class TestNavigation : public QObject {
     Q_OBJECT
@@ -124,7 +125,7 @@ void TestNavigation::init() {
     QFile::remove(DataFilePath());
     DataFileInUse::Instance().Set(QString());
     model_ = std::make_unique<WingModel>();
-    start_ = std::make_unique<StartWindow>(*model_);
+    start_ = std::make_unique<StartWindow>(*model_, &NewWorkWindows);
     start_->show();
     QVERIFY(QTest::qWaitForWindowExposed(start_.get()));
 }

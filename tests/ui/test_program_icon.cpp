@@ -16,6 +16,7 @@
 #include "project_info.h"
 #include "tests/ui/modal_script.h"
 #include "ui/shell/application.h"
+#include "ui/work/start_work_windows.h"
 
 class TestProgramIcon : public QObject {
     Q_OBJECT
@@ -114,7 +115,7 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     if (!dir.isValid() || !QDir::setCurrent(dir.path())) return 2;
     int failures = 1;
-    RunApplication(argc, argv, [&failures](QWidget& start) {
+    RunApplication(argc, argv, &NewWorkWindows, [&failures](QWidget& start) {
         TestProgramIcon test(start);
         failures = QTest::qExec(&test);
         QTimer::singleShot(0, &start, &QWidget::close);

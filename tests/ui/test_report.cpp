@@ -38,7 +38,7 @@
 #include "model/failure.h"
 #include "tests/ui/modal_script.h"
 #include "tests/ui/pdf_tools.h"
-#include "ui/shell/diagram_menu.h"
+#include "ui/work/diagram_menu.h"
 #include "ui/common/error_box.h"
 #include "ui/print/print_job.h"
 #include "ui/report/report_document.h"

@@ -14,7 +14,7 @@
 
 #include "compute/stages.h"
 #include "input/default_inputs.h"
-#include "ui/shell/diagram_menu.h"
+#include "ui/work/diagram_menu.h"
 #include "ui/windows/diagram_window.h"
 #include "ui/windows/summary_window.h"
 #include "ui/windows/wing_layout_window.h"

@@ -35,7 +35,7 @@
 #include "output/lift_balance_line.h"
 #include "ui/common/error_box.h"
 #include "ui/dialogs/circulation_dialog.h"
-#include "ui/shell/diagram_menu.h"
+#include "ui/work/diagram_menu.h"
 
 namespace {
 

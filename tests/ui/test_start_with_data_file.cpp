@@ -19,6 +19,7 @@
 #include "model/wing_model.h"
 #include "tests/ui/modal_script.h"
 #include "ui/shell/application.h"
+#include "ui/work/start_work_windows.h"
 #include "ui/common/data_file_in_use.h"
 #include "ui/common/error_box.h"
 
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
     SetFailureSinkForTests([&errors](const QString&, const QString& text) { errors << text; });
     int failures = 1;
     RunApplication(
-        argc, argv,
+        argc, argv, &NewWorkWindows,
         [&](QWidget& start) {
             TestStartWithDataFile test(start, file, errors);
             failures = QTest::qExec(&test);

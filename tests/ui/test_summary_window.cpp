@@ -20,7 +20,7 @@
 #include "input/default_inputs.h"
 #include "modal_script.h"
 #include "ui/chart_tools/chart_tools.h"
-#include "ui/shell/diagram_menu.h"
+#include "ui/work/diagram_menu.h"
 #include "ui/windows/summary_window.h"
 
 namespace {

@@ -15,12 +15,13 @@
 
 #include "model/wing_model.h"
 #include "ui/common/data_file_in_use.h"
-#include "ui/shell/diagram_menu.h"
+#include "ui/work/diagram_menu.h"
 #include "ui/dialogs/circulation_dialog.h"
 #include "ui/dialogs/main_parameters_dialog.h"
 #include "ui/dialogs/tanks_components_axes_dialog.h"
-#include "ui/shell/menu_button.h"
+#include "ui/work/menu_button.h"
 #include "ui/shell/start_window.h"
+#include "ui/work/start_work_windows.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ void TestWindowLayout::textsFitAndNothingOverlaps() {
     auto model = std::make_unique<WingModel>();
     std::unique_ptr<QWidget> shown;
     if (window == "TForm25")
-        shown = std::make_unique<StartWindow>(*model);
+        shown = std::make_unique<StartWindow>(*model, &NewWorkWindows);
     else if (window == "TNagr")
         shown = std::make_unique<MainParametersDialog>(*model, [] {});
     else if (window == "TForm1")

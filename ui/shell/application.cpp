@@ -44,7 +44,7 @@ private:
 };
 }  // namespace
 
-int RunApplication(int& argc, char** argv,
+int RunApplication(int& argc, char** argv, MakeWorkWindows makeWorkWindows,
                    const std::function<void(QWidget& startWindow)>& afterShow,
                    const QString& dataFile, const DisplayChoiceOverride& display) {
     QApplication application(argc, argv);
@@ -58,7 +58,7 @@ int RunApplication(int& argc, char** argv,
     // first paint.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(WingLoadsDesktopId));
 
-    StartWindow startWindow(TheModel);
+    StartWindow startWindow(TheModel, makeWorkWindows);
     new IconAfterFirstPaint(startWindow);
     startWindow.show();
     // From within the message loop: the dialogs it opens are modal.

@@ -8,16 +8,19 @@
 #include <functional>
 
 #include "ui/common/display_choice.h"
+#include "ui/common/work_windows.h"
 
 class QWidget;
 
 // Runs the application until the start window is closed; returns the exit
-// code of the message loop. `afterShow`, when given, is called with the start
-// window right after it has been shown (the start-up benchmark uses it to
-// end the run once the window is on the screen). A `dataFile`, when given, is
+// code of the message loop. The start window makes its work windows with
+// `makeWorkWindows` (the program loads them from their module). `afterShow`,
+// when given, is called with the start window right after it has been shown
+// (the start-up benchmark uses it to end the run once the window is on the
+// screen). A `dataFile`, when given, is
 // opened as soon as the message loop runs, as "Открыть файл данных…" opens
 // it: the dialogs follow, or the error box over the start window. The
 // language and units are the remembered ones, or those `display` sets.
-int RunApplication(int& argc, char** argv,
+int RunApplication(int& argc, char** argv, MakeWorkWindows makeWorkWindows,
                    const std::function<void(QWidget& startWindow)>& afterShow = {},
                    const QString& dataFile = QString(), const DisplayChoiceOverride& display = {});

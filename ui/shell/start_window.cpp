@@ -13,22 +13,15 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "compute/normalise_circulation.h"
-#include "compute/stages.h"
 #include "input/data_file.h"
-#include "output/data_file_write.h"
-#include "ui/windows/cases_window.h"
 #include "ui/common/centered_dialog.h"
 #include "ui/common/data_file_dialogs.h"
 #include "ui/common/data_file_in_use.h"
 #include "ui/common/display_choice.h"
-#include "ui/shell/diagram_menu.h"
-#include "ui/dialogs/circulation_dialog.h"
-#include "ui/dialogs/main_parameters_dialog.h"
-#include "ui/dialogs/tanks_components_axes_dialog.h"
 #include "ui/common/error_box.h"
 
-StartWindow::StartWindow(WingModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+StartWindow::StartWindow(WingModel& model, MakeWorkWindows makeWorkWindows, QWidget* parent)
+    : QWidget(parent), model_(model), makeWorkWindows_(makeWorkWindows) {
     setObjectName(QStringLiteral("TForm25"));
 
     resize(560, 240);
@@ -155,14 +148,7 @@ void StartWindow::ChangeDisplay() {
     // Every other window is modal over this one, so none is open now: those
     // built before are dropped and built again, in the new language and
     // units, when next opened. The model keeps the inputs and results.
-    for (QWidget* built : std::initializer_list<QWidget*>{mainParameters_, circulation_, tanksComponentsAxes_,
-                                                          menu_, cases_})
-        delete built;
-    mainParameters_ = nullptr;
-    circulation_ = nullptr;
-    tanksComponentsAxes_ = nullptr;
-    menu_ = nullptr;
-    cases_ = nullptr;
+    work_.reset();
     ShowTexts();
     // The data file line words its path anew.
     emit DataFileInUse::Instance().Changed(DataFileInUse::Instance().path());
@@ -190,56 +176,18 @@ void StartWindow::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-MainParametersDialog& StartWindow::MainParameters() {
-    if (!mainParameters_)
-        mainParameters_ = new MainParametersDialog(model_, [this] { Circulation().exec(); }, this);
-    return *mainParameters_;
+WorkWindows* StartWindow::Work() {
+    if (!work_) RunAction([this] { work_ = makeWorkWindows_(model_, *this); });
+    return work_.get();
 }
 
-CirculationDialog& StartWindow::Circulation() {
-    if (!circulation_)
-        circulation_ = new CirculationDialog(model_, [this] { TanksComponentsAxes().exec(); }, this);
-    return *circulation_;
+void StartWindow::CasesClick() {
+    if (WorkWindows* work = Work()) work->OpenCases();
 }
 
-TanksComponentsAxesDialog& StartWindow::TanksComponentsAxes() {
-    if (!tanksComponentsAxes_)
-        tanksComponentsAxes_ = new TanksComponentsAxesDialog(
-            model_,
-            [this] {
-                // Called after every computation; the report is then available.
-                Menu().EnableReport();
-                return Menu().exec() == QDialog::Accepted;
-            },
-            this);
-    return *tanksComponentsAxes_;
+void StartWindow::OpenInputDialogs() {
+    if (WorkWindows* work = Work()) work->OpenInputDialogs();
 }
-
-DiagramMenu& StartWindow::Menu() {
-    if (!menu_) {
-        menu_ = new DiagramMenu(model_, this, [this] { Cases().exec(); });
-        // The typed values scaled to the integral 1, then saved and computed
-        // as the third dialog's OK does; the circulation dialog shows them.
-        menu_->OfferNormalisation([this] {
-            RunAction([this] {
-                NormaliseCirculation(model_);
-                SaveDataFile(model_);
-                RunComputation(model_);
-            });
-            Circulation().ShowCirculation();
-        });
-    }
-    return *menu_;
-}
-
-CasesWindow& StartWindow::Cases() {
-    if (!cases_) cases_ = new CasesWindow(model_, this);
-    return *cases_;
-}
-
-void StartWindow::CasesClick() { Cases().exec(); }
-
-void StartWindow::OpenInputDialogs() { MainParameters().exec(); }
 
 void StartWindow::InputFromDataFile() { OpenDataFile(QString::fromUtf8(DataFileName)); }
 
@@ -249,17 +197,19 @@ void StartWindow::ChooseDataFile() {
 }
 
 void StartWindow::OpenDataFile(const QString& path) {
+    // The dialogs that show the file are there before it is read: without
+    // them the model stays as it is.
+    WorkWindows* work = Work();
+    if (!work) return;
     std::string warning;
-    const bool loaded = RunAction([this, &path, &warning] {
+    const bool loaded = RunAction([this, work, &path, &warning] {
         warning = LoadDataFile(model_, QFile::encodeName(path).toStdString());
-        MainParameters().ShowMainParameters();
-        Circulation().ShowCirculation();
-        TanksComponentsAxes().ShowTanksComponentsAxes();
+        work->ShowInputs();
     });
     if (!loaded) return;
     DataFileInUse::Instance().Set(path);
     if (!warning.empty()) ShowWarning(QString::fromStdString(warning));
-    MainParameters().exec();
+    work->OpenInputDialogs();
 }
 
 #include "moc_start_window.cpp"

@@ -4,19 +4,18 @@
 // between entering the data in the dialogs and loading it from the data file
 // (the standard one, or any file chosen with "Открыть файл данных…"), and
 // at its bottom the line of the data file last opened or saved. It owns the
-// chain of input dialogs, the diagram menu and the load-case window, each
-// created on its first showing and kept, with its texts, until the
-// application ends.
+// work windows (the chain of input dialogs, the diagram menu and the
+// load-case window), made when the user first goes beyond this window, by
+// the function given: the program loads them from their module then, the
+// tests make them directly.
 
 #include <QString>
 #include <QWidget>
+#include <memory>
+
+#include "ui/common/work_windows.h"
 
 struct WingModel;
-class MainParametersDialog;
-class CirculationDialog;
-class TanksComponentsAxesDialog;
-class DiagramMenu;
-class CasesWindow;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -24,7 +23,7 @@ class QPushButton;
 class StartWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit StartWindow(WingModel& model, QWidget* parent = nullptr);
+    StartWindow(WingModel& model, MakeWorkWindows makeWorkWindows, QWidget* parent = nullptr);
     ~StartWindow() override;
 
     // Loads the data file at `path` as "Ввод из файла данных" loads the
@@ -44,11 +43,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    MainParametersDialog& MainParameters();
-    CirculationDialog& Circulation();
-    TanksComponentsAxesDialog& TanksComponentsAxes();
-    DiagramMenu& Menu();
-    CasesWindow& Cases();
+    // The work windows, made on first use; null, the error box shown, when
+    // they cannot be made.
+    WorkWindows* Work();
 
     // The window's texts in the language of the run.
     void ShowTexts();
@@ -63,10 +60,6 @@ private:
     QPushButton* casesButton_ = nullptr;
     QComboBox* language_ = nullptr;
     QComboBox* units_ = nullptr;
-    // Owned by this window as Qt children; null until first shown.
-    MainParametersDialog* mainParameters_ = nullptr;
-    CirculationDialog* circulation_ = nullptr;
-    TanksComponentsAxesDialog* tanksComponentsAxes_ = nullptr;
-    DiagramMenu* menu_ = nullptr;
-    CasesWindow* cases_ = nullptr;  // one list of cases, also opened from the menu
+    MakeWorkWindows makeWorkWindows_;
+    std::unique_ptr<WorkWindows> work_;  // null until first used
 };

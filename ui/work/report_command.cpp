@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/report_command.h"
+#include "ui/work/report_command.h"
 
 #include <QApplication>
 #include <QBuffer>

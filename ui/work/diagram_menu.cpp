@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/shell/diagram_menu.h"
+#include "ui/work/diagram_menu.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -18,7 +18,7 @@
 #include "ui/windows/cases_window.h"
 #include "ui/windows/diagram_window.h"
 #include "ui/common/error_box.h"
-#include "ui/shell/menu_button.h"
+#include "ui/work/menu_button.h"
 #include "ui/report/report_document.h"
 #include "ui/common/report_file_dialog.h"
 #include "ui/windows/summary_window.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/shell/menu_button.h"
+#include "ui/work/menu_button.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

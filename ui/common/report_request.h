@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// wingloads --report OUT.pdf [DATAFILE]: the calculation report of a data file
-// (by default the standard one in the current directory) written as a PDF
-// file, for scripts and batch work: no window opens and no display is needed.
-// The exit status is 0, or 1 with the failure's text on standard error, as
-// wingloads-cli does.
+// What `wingloads --report OUT.pdf [DATAFILE]` asks for, as the command line
+// gives it: read by the program, carried out by the work windows' module.
 
 #include <QString>
 #include <QStringList>
@@ -22,6 +19,3 @@ struct ReportRequest {
     std::vector<std::string> dataFileBytes;
     DisplayChoiceOverride display;  // the report's language and units
 };
-
-// Loads the data file, computes, writes the report; returns the exit status.
-int RunReportCommand(int& argc, char** argv, const ReportRequest& request);

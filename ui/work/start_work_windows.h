@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The work windows of the start window: the chain of input dialogs (main
+// parameters, circulation, tanks, components and axes), the diagram menu
+// after it and the one load-case window, each created on its first showing
+// as a child of the start window and kept, with its texts, until the
+// WorkWindows go (the start window drops them when the language or the
+// units change, and they are built again when next opened).
+
+#include <memory>
+
+#include "ui/common/work_windows.h"
+
+std::unique_ptr<WorkWindows> NewWorkWindows(WingModel& model, QWidget& startWindow);
