@@ -19,7 +19,7 @@
 // program's twin, say) join the same rounds under the names given. Runs
 // offscreen unless QT_QPA_PLATFORM names another platform.
 // Goals: the desktop program within 1.5 times the empty window offscreen,
-// and 1.2 times under X.
+// and 1.1 times the window with a label and a button under X.
 
 #include <poll.h>
 #include <signal.h>
@@ -145,5 +145,11 @@ int main(int argc, char** argv) {
     for (const Program& p : programs)
         std::printf("ratio %-24s / empty widget: elapsed %.2f, processor %.2f\n", p.name,
                     Median(p.elapsed) / emptyElapsed, Median(p.processor) / emptyProcessor);
+    // The desktop program's goal is set against the window with text.
+    const Program& labelButton = programs[1];
+    for (std::size_t i = 2; i < programs.size(); ++i)
+        std::printf("ratio %-24s / label and button: elapsed %.2f, processor %.2f\n", programs[i].name,
+                    Median(programs[i].elapsed) / Median(labelButton.elapsed),
+                    Median(programs[i].processor) / Median(labelButton.processor));
     return 0;
 }
