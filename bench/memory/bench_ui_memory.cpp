@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Peak resident memory of the desktop program with all twenty diagrams and
-// the wing layout built (memory_application.cpp), against the smallest
+// Peak resident memory of the desktop program gone through as a user goes,
+// the input dialogs, all twenty diagrams and the wing layout built
+// (memory_application.cpp, which loads the work module as the program
+// does), against the smallest
 // program showing one QCustomPlot chart (memory_minimal_chart.cpp). Each is
 // a program of its own built by the project; they run in turn, in
 // interleaved rounds, and report their memory when done
