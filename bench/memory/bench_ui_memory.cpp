@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Peak resident memory of the desktop program gone through as a user goes,
 // the input dialogs, all twenty diagrams and the wing layout built
-// (memory_application.cpp, which loads the work module as the program
-// does), against the smallest
-// program showing one QCustomPlot chart (memory_minimal_chart.cpp). Each is
-// a program of its own built by the project; they run in turn, in
-// interleaved rounds, and report their memory when done
-// (resident_memory.h). The medians and the ratio of the peaks are reported,
-// and what each diagram window keeps after it was closed.
+// (memory_application.cpp, which loads the work module as the program does),
+// against the smallest program showing one QCustomPlot chart
+// (memory_minimal_chart.cpp). Each is a program of its own built by the
+// project; they run in turn, in interleaved rounds, and report their memory
+// when done (resident_memory.h). The medians and the ratio of the peaks are
+// reported, and what each diagram window keeps after it was closed.
 //
 //   bench_ui_memory [rounds]    (default 7; offscreen unless QT_QPA_PLATFORM
 //                                names another platform)
