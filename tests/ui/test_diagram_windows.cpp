@@ -273,10 +273,11 @@ private slots:
         QVERIFY(shown.windowHandle() && shown.windowHandle()->handle());
 
         shown.close();
-        QTRY_VERIFY(!chart->HasPaintBuffers());
+        QVERIFY(!chart->HasPaintBuffers());  // at once, before the next window can open
         QTRY_VERIFY(!shown.testAttribute(Qt::WA_WState_Created));
         QVERIFY(!shown.windowHandle() || !shown.windowHandle()->handle());
-        QCoreApplication::processEvents();
+        QTest::qWait(20);  // the replot queued before the close has run
+        QVERIFY(!chart->HasPaintBuffers());
         QCOMPARE(shown.series()->dataCount(), StationCount);
 
         shown.show();

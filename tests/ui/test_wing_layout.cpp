@@ -15,6 +15,7 @@
 #include "model/failure.h"
 #include "ui/common/error_box.h"
 #include "ui/charts/layout_key.h"
+#include "ui/charts/wing_layout_chart.h"
 #include "ui/print/print_job.h"
 #include "ui/windows/wing_layout_window.h"
 
@@ -48,6 +49,12 @@ double LineAt(const QCPCurve& axis, double x) {
     const QVector<QPointF> p = Points(axis);
     return p[0].y() + (p[1].y() - p[0].y()) * (x - p[0].x()) / (p[1].x() - p[0].x());
 }
+
+// QCustomPlot::draw(), which draws the whole chart, is protected: a pointer
+// to it, taken through a class derived from QCustomPlot, may be called.
+struct DrawAccess : QCustomPlot {
+    static void Draw(QCustomPlot& chart, QCPPainter& painter) { (chart.*(&DrawAccess::draw))(&painter); }
+};
 
 }  // namespace
 
@@ -91,6 +98,39 @@ private slots:
         QTest::mouseClick(close, Qt::LeftButton);
         QVERIFY(!window.isVisible());
         QCOMPARE(window.series(2)->dataCount(), 4);
+    }
+
+    // The chart holds no buffer of its pixels: each paint draws it whole
+    // onto the window, every layer as the chart draws itself, at its first
+    // size, after a resize, a rebuild and a reopening.
+    void screenDrawingIsTheWholeChart() {
+        WingLayoutWindow window(defaults_);
+        auto* chart = dynamic_cast<Chart*>(window.chart());
+        QVERIFY(chart);
+        window.BuildWingLayout();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const auto check = [chart](const char* step) {
+            QVERIFY2(!chart->KeepsPixels(), step);
+            const QImage shown = chart->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QImage whole(chart->size(), QImage::Format_RGB32);
+            whole.fill(Qt::white);
+            QCPPainter painter(&whole);
+            DrawAccess::Draw(*chart, painter);
+            painter.end();
+            QVERIFY2(shown == whole, step);
+        };
+        check("first showing");
+        window.resize(window.width() + 150, window.height() + 100);
+        QTRY_VERIFY(chart->width() > WingLayoutChart::FirstSize.width());
+        chart->replot();
+        check("resized");
+        window.BuildWingLayout();
+        check("built again");
+        window.close();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        check("reopened");
     }
 
     void counts_data() {

@@ -98,7 +98,7 @@ void SetSeriesPoints(QCPCurve& curve, LayoutSeries points) {
 
 std::span<const LayoutKeyLine> LayoutKeyLines() { return KeyLines; }
 
-WingLayoutChart::WingLayoutChart(QWidget* parent) : Chart(parent) {
+WingLayoutChart::WingLayoutChart(QWidget* parent) : Chart(parent, Painting::DrawnAtPaint) {
     resize(FirstSize);
     setMinimumSize(SmallestSize);
     ApplyPlainChartFrame(*this);
