@@ -16,6 +16,11 @@ void ApplyPlainChartFrame(QCustomPlot& chart) {
     chart.setBackground(Qt::white);
     chart.axisRect()->setBackground(Qt::NoBrush);
     chart.legend->setVisible(false);
+    // The top and right axes are never shown: removed, each with its grid,
+    // ticker and label painter (some 4 KB a chart, kept by every closed
+    // window). A hidden axis takes no margin, so the frame is as before.
+    chart.axisRect()->removeAxis(chart.xAxis2);
+    chart.axisRect()->removeAxis(chart.yAxis2);
     chart.setInteractions(QCP::Interactions());
     // Nothing is drawn on the overlay layer (no selection, no interaction):
     // drawn with the layers below it, it needs no paint buffer of its own.
