@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The desktop program as app/main.cpp builds it (the start window, the work
-// windows loaded from their module), gone through as a user goes: "Ввод в
-// диалоговом режиме", OK in each of the three input dialogs on their
+// The desktop program as app/main.cpp runs it (RunApplication: the start
+// window, the program's icon once it is painted, the work windows loaded
+// from their module), gone through as a user goes: "Ввод в диалоговом
+// режиме", OK in each of the three input dialogs on their
 // defaults (the third computes and opens the diagram menu), then each of the
 // twenty diagram windows and the wing layout opened from the menu, built,
 // shown until the window system has exposed it, and closed again. Reports
@@ -20,8 +21,7 @@
 #include "bench/memory/resident_memory.h"
 #include "bench/memory/window_exposed.h"
 #include "model/diagram_table.h"
-#include "model/wing_model.h"
-#include "ui/shell/start_window.h"
+#include "ui/shell/application.h"
 #include "ui/shell/work_module_loader.h"
 
 namespace {
@@ -84,16 +84,15 @@ void Drive() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication application(argc, argv);
     QTemporaryDir folder;
     if (!folder.isValid() || !QDir::setCurrent(folder.path())) return 7;
     Folder = &folder;
+    // The run's settings are its own: the user's stay untouched.
+    qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
     SetWorkModuleFileForTests(QStringLiteral(WINGLOADS_WORK_MODULE));  // the build's module
-    static WingModel model;
-    StartWindow start(model, &LoadedWorkWindows);
-    start.show();
-    Drive();
-    QTimer::singleShot(0, &start, [&start] { Click(start, "Button1"); });  // "Ввод в диалоговом режиме"
-    QApplication::exec();
+    RunApplication(argc, argv, &LoadedWorkWindows, [](QWidget& start) {
+        Drive();
+        QTimer::singleShot(0, &start, [&start] { Click(start, "Button1"); });  // "Ввод в диалоговом режиме"
+    });
     return 8;  // the menu never came
 }

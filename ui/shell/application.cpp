@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <malloc.h>
 
 #include "model/wing_model.h"
 #include "project_info.h"
@@ -47,6 +48,13 @@ private:
 int RunApplication(int& argc, char** argv, MakeWorkWindows makeWorkWindows,
                    const std::function<void(QWidget& startWindow)>& afterShow,
                    const QString& dataFile, const DisplayChoiceOverride& display) {
+    // Blocks of 128 KiB and more (a chart's paint buffer, a window's
+    // pictures, the buffers a paint engine keeps for a thick curve) are
+    // always mapped on their own, so that each goes back to the system when
+    // freed. Left to itself the allocator raises this bound to the size of
+    // the first such block freed, and the paint buffers of every diagram
+    // window opened and closed after it stay in the heap's pages.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QApplication application(argc, argv);
     ApplyDisplayChoice(application, RunDisplayChoice(display));
     // The application name is what the task bar and the error box show; the
