@@ -2,10 +2,10 @@
 // The desktop program as app/main.cpp runs it (RunApplication: the start
 // window, the program's icon once it is painted, the work windows loaded
 // from their module), gone through as a user goes: "Ввод в диалоговом
-// режиме", OK in each of the three input dialogs on their
-// defaults (the third computes and opens the diagram menu), then each of the
-// twenty diagram windows and the wing layout opened from the menu, built,
-// shown until the window system has exposed it, and closed again. Reports
+// режиме", OK in each of the three input dialogs on their defaults (the
+// third computes and opens the diagram menu), then each of the twenty
+// diagram windows and the wing layout opened from the menu, built, shown
+// until the window system has exposed it, and closed again. Reports
 // its resident memory once the last window is closed, and the resident
 // memory after the first diagram window was closed: the difference, over
 // the other twenty windows, is what a window keeps once it has been shown.

@@ -17,8 +17,8 @@ void ApplyPlainChartFrame(QCustomPlot& chart) {
     chart.axisRect()->setBackground(Qt::NoBrush);
     chart.legend->setVisible(false);
     // The top and right axes are never shown: removed, each with its grid,
-    // ticker and label painter (some 4 KB a chart, kept by every closed
-    // window). A hidden axis takes no margin, so the frame is as before.
+    // ticker and label painter (some 8 KB a chart, which every closed window
+    // kept). A hidden axis takes no margin, so the frame is as before.
     chart.axisRect()->removeAxis(chart.xAxis2);
     chart.axisRect()->removeAxis(chart.yAxis2);
     chart.setInteractions(QCP::Interactions());
