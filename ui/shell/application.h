@@ -16,11 +16,12 @@ class QWidget;
 // code of the message loop. The start window makes its work windows with
 // `makeWorkWindows` (the program loads them from their module). `afterShow`,
 // when given, is called with the start window right after it has been shown
-// (the start-up benchmark uses it to end the run once the window is on the
-// screen). A `dataFile`, when given, is
-// opened as soon as the message loop runs, as "Открыть файл данных…" opens
-// it: the dialogs follow, or the error box over the start window. The
-// language and units are the remembered ones, or those `display` sets.
+// (the benchmarks use it: the start-up one to end the run once the window is
+// on the screen, the memory one to go through the windows). A `dataFile`,
+// when given, is opened as soon as the message loop runs, as "Открыть файл
+// данных…" opens it: the dialogs follow, or the error box over the start
+// window. The language and units are the remembered ones, or those `display`
+// sets.
 int RunApplication(int& argc, char** argv, MakeWorkWindows makeWorkWindows,
                    const std::function<void(QWidget& startWindow)>& afterShow = {},
                    const QString& dataFile = QString(), const DisplayChoiceOverride& display = {});
